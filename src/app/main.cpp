@@ -1,0 +1,23 @@
+#include <QApplication>
+
+#include "AppServices.h"
+#include "SingleInstance.h"
+#include "untkobMath.h"
+
+int main(int argc, char* argv[]) {
+  QApplication app(argc, argv);
+  SingleInstance instance;
+  if (!instance.isFirst()) return 0;  // a second copy exits silently, showing nothing
+  QApplication::setApplicationName(QStringLiteral("Lumadi"));
+  QApplication::setApplicationDisplayName(QStringLiteral("Lumadi"));
+  // The settings and the language texts exist before any window and outlive
+  // the last one; the settings are saved when `services` ends.
+  lumadi::AppServices services;
+  int rc = 0;
+  {
+    TfrmKOBMath window;
+    window.start();
+    rc = app.exec();
+  }
+  return rc;
+}

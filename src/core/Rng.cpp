@@ -1,0 +1,22 @@
+#include "Rng.h"
+
+namespace lumadi {
+
+int Rng::below(int n) {
+  if (n <= 0) return 0;
+  return std::uniform_int_distribution<int>(0, n - 1)(engine_);
+}
+
+int Rng::between(int lo, int hi) {
+  if (hi < lo) return lo;
+  return std::uniform_int_distribution<int>(lo, hi)(engine_);
+}
+
+double Rng::unit() { return std::uniform_real_distribution<double>(0.0, 1.0)(engine_); }
+
+Rng& Rng::global() {
+  static Rng rng;
+  return rng;
+}
+
+}  // namespace lumadi

@@ -1,0 +1,31 @@
+#pragma once
+#include <cstdint>
+#include <random>
+
+namespace lumadi {
+
+// The one program-wide pseudo-random generator. Practice pages never reseed
+// it; tests and some games seed it explicitly.
+class Rng {
+ public:
+  explicit Rng(std::uint32_t seed = std::random_device{}()) : engine_(seed) {}
+
+  void seed(std::uint32_t s) { engine_.seed(s); }
+
+  // A uniform integer in [0, n); 0 when n <= 0.
+  int below(int n);
+  // A uniform integer in [lo, hi]; lo when hi < lo.
+  int between(int lo, int hi);
+  // A uniform real in [0, 1).
+  double unit();
+
+  std::mt19937& engine() { return engine_; }
+
+  // The program's generator.
+  static Rng& global();
+
+ private:
+  std::mt19937 engine_;
+};
+
+}  // namespace lumadi

@@ -1,0 +1,113 @@
+#include <QCheckBox>
+#include <QComboBox>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include "ApplySkin.h"
+#include "IniFile.h"
+#include "UntSystemSet.h"
+#include "model/AutoStart.h"
+#include "model/UntParamConfig.h"
+
+namespace {
+class FakeRibbon : public TSkinnable {
+ public:
+  void setColorScheme(const QString& s) override { scheme = s; ++changes; }
+  QString colorScheme() const override { return scheme; }
+  QString scheme = "Design";
+  int changes = 0;
+};
+}  // namespace
+
+class SystemSetTest : public QObject {
+  Q_OBJECT
+  QTemporaryDir dir_;
+  std::unique_ptr<lumadi::TParamConfig> cfg_;
+  std::filesystem::path file() const { return std::filesystem::path(dir_.path().toStdString()) / "ParamConfig.ini"; }
+  QString autostart() const { return dir_.path() + "/autostart"; }
+
+ private slots:
+  void init() {
+    std::filesystem::remove(file());
+    std::filesystem::remove_all(autostart().toStdString());
+    cfg_ = std::make_unique<lumadi::TParamConfig>(file(), file());
+    lumadi::SetParamConfig(cfg_.get());
+  }
+  void cleanup() { lumadi::SetParamConfig(nullptr); }
+
+  void skinPreviewAndCancelWriteNothing() {
+    FakeRibbon ribbon;
+    TfrmSystemSet dlg;
+    dlg.setAutoStartDir(autostart());
+    dlg.setRibbon(&ribbon);
+    auto* combo = dlg.findChild<QComboBox*>("imgComboBoxPiFu");
+    QCOMPARE(combo->count(), 21);
+    QCOMPARE(combo->currentIndex(), 4);  // the stored skin
+    combo->setCurrentIndex(13);
+    QCOMPARE(ribbon.scheme, QString("Office2007Black"));
+    dlg.findChild<QPushButton*>("btnCancel")->click();
+    QCOMPARE(dlg.result(), int(QDialog::Rejected));
+    QVERIFY(!std::filesystem::exists(file()));
+    QCOMPARE(int(cfg_->PiFuStyle), 4);
+  }
+
+  void restoreDefaultsTicksEverythingButChangesNothingUntilOk() {
+    FakeRibbon ribbon;
+    cfg_->NextVoice = false;
+    cfg_->ShowSemester[5] = false;
+    TfrmSystemSet dlg;
+    dlg.setAutoStartDir(autostart());
+    dlg.setRibbon(&ribbon);
+    QVERIFY(!dlg.findChild<QCheckBox*>("chkNextVoice")->isChecked());
+    dlg.findChild<QTabWidget*>("PageSet")->setCurrentIndex(2);
+    dlg.findChild<QPushButton*>("btnRestoreDefaults")->click();
+    QCOMPARE(dlg.skinNumber(), 8);
+    QCOMPARE(ribbon.scheme, QString("Lilian"));
+    QCOMPARE(dlg.findChild<QTabWidget*>("PageSet")->currentIndex(), 0);
+    const auto boxes = dlg.findChildren<QCheckBox*>();
+    QCOMPARE(boxes.size(), 20);
+    for (auto* b : boxes) QVERIFY2(b->isChecked(), qPrintable(b->objectName()));
+    QVERIFY(!cfg_->NextVoice);  // settings untouched until OK
+
+    dlg.findChild<QPushButton*>("btnOK")->click();
+    QCOMPARE(dlg.result(), int(QDialog::Accepted));
+    QCOMPARE(int(cfg_->PiFuStyle), 8);
+    QVERIFY(cfg_->NextVoice && cfg_->ShowSemester[5] && cfg_->RunStartSystem);
+    QVERIFY(lumadi::ReadAutoStart("Lumadi", TfrmSystemSet::AutoStartCommand().toStdString(),
+                                  autostart().toStdString()));
+    QCOMPARE(lumadi::IniFile::load(file()).readInteger("SystemSet", "PiFuStyle", -1), 8LL);
+  }
+
+  void restoreDefaultsWithoutRibbonOnlySelectsTheSkin() {
+    cfg_->WrongAnmt = false;
+    TfrmSystemSet dlg;
+    dlg.setAutoStartDir(autostart());
+    dlg.findChild<QPushButton*>("btnRestoreDefaults")->click();
+    QCOMPARE(dlg.findChild<QComboBox*>("imgComboBoxPiFu")->currentIndex(), 8);
+    QVERIFY(!dlg.findChild<QCheckBox*>("chkWrongAnmt")->isChecked());
+  }
+
+  void autoStartBoxShowsTheRealState() {
+    lumadi::WriteAutoStart(true, "Lumadi", "/somewhere/else/lumadi", autostart().toStdString());
+    cfg_->RunStartSystem = true;  // the stored choice does not decide the box
+    TfrmSystemSet dlg;
+    dlg.setAutoStartDir(autostart());
+    QVERIFY(!dlg.findChild<QCheckBox*>("chkStartWhenSystemRun")->isChecked());
+    lumadi::WriteAutoStart(true, "Lumadi", TfrmSystemSet::AutoStartCommand().toStdString(), autostart().toStdString());
+    dlg.setAutoStartDir(autostart());
+    QVERIFY(dlg.findChild<QCheckBox*>("chkStartWhenSystemRun")->isChecked());
+  }
+
+  void applySkinIgnoresUnknownNumbers() {
+    FakeRibbon ribbon;
+    for (int n : {-1, 21, 255}) ApplySkin(&ribbon, n);
+    QCOMPARE(ribbon.changes, 0);
+    ApplySkin(&ribbon, 20);
+    QCOMPARE(ribbon.scheme, QString("Xmas2008Blue"));
+  }
+};
+
+QTEST_MAIN(SystemSetTest)
+#include "SystemSetTest.moc"
