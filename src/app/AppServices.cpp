@@ -1,7 +1,7 @@
 #include "AppServices.h"
 
-#include "model/UntIniLanguage.h"
-#include "model/UntParamConfig.h"
+#include "UntIniLanguage.h"
+#include "UntParamConfig.h"
 
 namespace lumadi {
 

@@ -1,6 +1,6 @@
 #include "ApplySkin.h"
 
-#include "model/SkinTable.h"
+#include "SkinTable.h"
 
 void ApplySkin(TSkinnable* ribbon, int n) {
   if (!ribbon) return;

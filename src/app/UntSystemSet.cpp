@@ -15,9 +15,9 @@
 #include <QVBoxLayout>
 
 #include "ApplySkin.h"
-#include "model/AutoStart.h"
-#include "model/SkinTable.h"
-#include "model/UntParamConfig.h"
+#include "AutoStart.h"
+#include "SkinTable.h"
+#include "UntParamConfig.h"
 
 using lumadi::ParamConfig;
 

@@ -1,4 +1,4 @@
-#include "model/AutoStart.h"
+#include "AutoStart.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "model/UntIniLanguage.h"
+#include "UntIniLanguage.h"
 
 #include <gtest/gtest.h>
 

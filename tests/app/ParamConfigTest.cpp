@@ -1,4 +1,4 @@
-#include "model/UntParamConfig.h"
+#include "UntParamConfig.h"
 
 #include <gtest/gtest.h>
 

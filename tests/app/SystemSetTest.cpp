@@ -8,8 +8,8 @@
 #include "ApplySkin.h"
 #include "IniFile.h"
 #include "UntSystemSet.h"
-#include "model/AutoStart.h"
-#include "model/UntParamConfig.h"
+#include "AutoStart.h"
+#include "UntParamConfig.h"
 
 namespace {
 class FakeRibbon : public TSkinnable {
