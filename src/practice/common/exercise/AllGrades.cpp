@@ -1,0 +1,27 @@
+#include "AllGrades.h"
+
+// Each grade's model library adds its exercises when it is part of the build.
+#ifdef LUMADI_HAS_LOWER_MODEL
+#include "Grade1Kinds.h"
+#endif
+
+namespace lumadi::practice {
+
+namespace {
+
+Registry MakeAll() {
+  Registry r;
+#ifdef LUMADI_HAS_LOWER_MODEL
+  AddGrade1(r);
+#endif
+  return r;
+}
+
+}  // namespace
+
+const Registry& AllExercises() {
+  static const Registry all = MakeAll();
+  return all;
+}
+
+}  // namespace lumadi::practice

@@ -1,0 +1,11 @@
+#include "Dice.h"
+
+namespace lumadi::practice {
+
+int Dice::between(int low, int high) {
+  if (++draws_ > kHardLimit) throw DrawBudgetExceeded();
+  if (low > high) return high;
+  return rng_.between(low, high);
+}
+
+}  // namespace lumadi::practice

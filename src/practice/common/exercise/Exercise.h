@@ -1,0 +1,135 @@
+#pragma once
+// The shape every practice exercise shares: a declarative form that names the
+// controls a page shows, the instance a generator draws, the pupil's entry and
+// the verdict. Pure C++: the views build widgets from a Form and never hold
+// exercise logic.
+#include <array>
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace lumadi::practice {
+
+class Dice;
+
+// How the pupil fills a slot.
+enum class Input {
+  IntSpin,  // "?" label over a hidden spin edit of whole numbers lo..hi
+  Symbol,   // "?" label that pops up a symbol menu (SlotDef::menu)
+};
+
+struct SlotDef {
+  std::string name;    // the "?" label's control name
+  std::string editor;  // its spin edit's control name ("" for symbol slots)
+  Input input = Input::IntSpin;
+  int lo = 0, hi = 9;  // spin range
+  std::string menu;    // symbol menu's control name
+  // The spin edit writes its value only when the pupil leaves it, not on
+  // every change.
+  bool writeOnLeave = false;
+};
+
+struct Token {
+  enum class Kind {
+    Text,      // a label: `name` (may be empty for decoration), design `text`
+    Slot,      // slots[slot]
+    Fraction,  // sub = {numerator, denominator}
+    Figure,    // a painted picture: `text` is the painter's id
+    Break,     // ends a line
+  };
+  Kind kind = Kind::Text;
+  std::string name;
+  std::string text;
+  int slot = -1;
+  std::vector<Token> sub;
+};
+
+// A cell of a grid form: written column calculations, branching pictures.
+struct GridCell {
+  int row = 0, col = 0, rowSpan = 1, colSpan = 1;
+  Token tok;
+};
+
+struct Form {
+  enum class Kind { Row, Grid, TextPage };
+  Kind kind = Kind::Row;
+  std::string panel;                 // the exercise panel's control name
+  std::vector<SlotDef> slots;
+  std::vector<Token> tokens;         // Row: question lines; TextPage: one text box
+  std::vector<GridCell> cells;       // Grid: question cells
+  std::vector<Token> rightTokens;    // Row: the right-answer row ("R" names)
+  std::vector<GridCell> rightCells;  // Grid: the right-answer copy
+  std::vector<std::string> pictures;   // result pictures; several = one verdict each
+  std::array<std::string, 3> buttons;  // 下一题, 确定, 正确答案 ("" = none)
+  int cellWidth = 0;                   // Grid: column width in pixels, 0 = automatic
+
+  // Index of the slot with this control name, or -1.
+  int slotIndex(const std::string& name) const;
+};
+
+// One drawn exercise: pure data, copyable, comparable.
+struct Instance {
+  int variant = 0;                                // which form layout
+  std::map<std::string, long long> num;           // the drawn numbers
+  std::map<std::string, std::string> text;        // label texts by control name
+  std::map<std::string, std::string> expect;      // slot name -> expected text
+  std::set<std::string> hidden;                   // controls hidden for this draw
+  std::map<std::string, double> fig;              // painter parameters
+  bool operator==(const Instance&) const = default;
+};
+
+// What the slots show when 确定 is pressed, by slot name.
+struct Entry {
+  std::map<std::string, std::string> text;
+};
+
+// Settings a check may depend on.
+struct Context {
+  bool standardUnits = false;
+};
+
+struct Verdict {
+  std::vector<bool> marks;  // one per result picture
+  bool right = false;
+  bool feedback = true;     // false: show the mark only, no voice or animation
+};
+
+// One exercise of one page: generate, check, reveal.
+class ExerciseKind {
+ public:
+  ExerciseKind(std::string id, Form form) : id_(std::move(id)), form_(std::move(form)) {}
+  virtual ~ExerciseKind() = default;
+  ExerciseKind(const ExerciseKind&) = delete;
+  ExerciseKind& operator=(const ExerciseKind&) = delete;
+
+  const std::string& id() const { return id_; }
+  virtual const Form& form(int variant) const;
+  const Form& form(const Instance& i) const { return form(i.variant); }
+
+  virtual Instance generate(Dice& dice) const = 0;
+  // Tidies what the pupil wrote before checking (blank "0" carries, …); the
+  // view shows the tidied texts.
+  virtual void normalise(const Instance&, Entry&) const {}
+  // By default every slot must show exactly its expected text.
+  virtual Verdict check(const Instance& inst, const Entry& entry, const Context& ctx) const;
+  // The right-answer row: texts (and hidden controls) of the "R" controls.
+  // By default each R control copies its question control, a slot its
+  // expected text.
+  virtual Instance reveal(const Instance& inst, const Context& ctx) const;
+  // The text each slot must show for a right answer.
+  virtual std::map<std::string, std::string> answers(const Instance& inst) const { return inst.expect; }
+
+ private:
+  std::string id_;
+  Form form_;
+};
+
+// Texts the pupil sees, in reading order (left to right, top to bottom; a
+// fraction as numerator, "/", denominator; a slot as "?").
+std::vector<std::string> QuestionTexts(const ExerciseKind& kind, const Instance& inst);
+// The revealed right-answer row in the same order.
+std::vector<std::string> RevealTexts(const ExerciseKind& kind, const Instance& inst,
+                                     const Context& ctx = {});
+
+}  // namespace lumadi::practice

@@ -1,0 +1,107 @@
+#include <algorithm>
+
+#include "Exercise.h"
+
+namespace lumadi::practice {
+
+int Form::slotIndex(const std::string& name) const {
+  for (size_t i = 0; i < slots.size(); ++i)
+    if (slots[i].name == name) return static_cast<int>(i);
+  return -1;
+}
+
+const Form& ExerciseKind::form(int) const { return form_; }
+
+Verdict ExerciseKind::check(const Instance& inst, const Entry& entry, const Context&) const {
+  bool right = true;
+  for (const SlotDef& s : form(inst).slots) {
+    if (inst.hidden.count(s.name)) continue;
+    auto want = inst.expect.find(s.name);
+    auto got = entry.text.find(s.name);
+    if (want == inst.expect.end() || got == entry.text.end() || got->second != want->second)
+      right = false;
+  }
+  Verdict v;
+  v.right = right;
+  v.marks.assign(std::max<size_t>(1, form(inst).pictures.size()), right);
+  return v;
+}
+
+namespace {
+
+// The question control an "R" control copies.
+std::string BaseName(const std::string& rName) {
+  return rName.size() > 1 && rName.back() == 'R' ? rName.substr(0, rName.size() - 1) : rName;
+}
+
+void RevealToken(const Form& form, const Instance& inst, const Token& t, Instance& out) {
+  for (const Token& s : t.sub) RevealToken(form, inst, s, out);
+  if (t.kind != Token::Kind::Text || t.name.empty()) return;
+  std::string base = BaseName(t.name);
+  if (inst.hidden.count(base)) out.hidden.insert(t.name);
+  if (form.slotIndex(base) >= 0) {
+    auto e = inst.expect.find(base);
+    if (e != inst.expect.end()) out.text[t.name] = e->second;
+  } else if (auto q = inst.text.find(base); q != inst.text.end()) {
+    out.text[t.name] = q->second;
+  }
+}
+
+// Appends the texts of one token in reading order.
+void Read(const Instance& inst, const Token& t, std::vector<std::string>& out) {
+  if (!t.name.empty() && inst.hidden.count(t.name)) return;
+  switch (t.kind) {
+    case Token::Kind::Text: {
+      auto it = inst.text.find(t.name);
+      const std::string& s = (!t.name.empty() && it != inst.text.end()) ? it->second : t.text;
+      if (!s.empty()) out.push_back(s);
+      break;
+    }
+    case Token::Kind::Slot: out.push_back("?"); break;
+    case Token::Kind::Fraction:
+      if (t.sub.size() == 2) {
+        Read(inst, t.sub[0], out);
+        out.push_back("/");
+        Read(inst, t.sub[1], out);
+      }
+      break;
+    case Token::Kind::Figure:
+    case Token::Kind::Break: break;
+  }
+}
+
+std::vector<std::string> ReadAll(const Instance& inst, const std::vector<Token>& tokens,
+                                 std::vector<GridCell> cells) {
+  std::vector<std::string> out;
+  for (const Token& t : tokens) Read(inst, t, out);
+  std::stable_sort(cells.begin(), cells.end(), [](const GridCell& a, const GridCell& b) {
+    return a.row != b.row ? a.row < b.row : a.col < b.col;
+  });
+  for (const GridCell& c : cells) Read(inst, c.tok, out);
+  return out;
+}
+
+}  // namespace
+
+Instance ExerciseKind::reveal(const Instance& inst, const Context&) const {
+  const Form& f = form(inst);
+  Instance out;
+  out.variant = inst.variant;
+  out.fig = inst.fig;
+  for (const Token& t : f.rightTokens) RevealToken(f, inst, t, out);
+  for (const GridCell& c : f.rightCells) RevealToken(f, inst, c.tok, out);
+  return out;
+}
+
+std::vector<std::string> QuestionTexts(const ExerciseKind& kind, const Instance& inst) {
+  const Form& f = kind.form(inst);
+  return ReadAll(inst, f.tokens, f.cells);
+}
+
+std::vector<std::string> RevealTexts(const ExerciseKind& kind, const Instance& inst,
+                                     const Context& ctx) {
+  const Form& f = kind.form(inst);
+  return ReadAll(kind.reveal(inst, ctx), f.rightTokens, f.rightCells);
+}
+
+}  // namespace lumadi::practice

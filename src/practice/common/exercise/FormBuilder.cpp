@@ -1,0 +1,106 @@
+#include "FormBuilder.h"
+
+namespace lumadi::practice {
+
+namespace {
+
+Token RightCopy(const Form& f, const Token& t) {
+  Token r = t;
+  if (t.kind == Token::Kind::Slot) {
+    r = Token{Token::Kind::Text, f.slots[static_cast<size_t>(t.slot)].name + "R", "", -1, {}};
+  } else if (t.kind == Token::Kind::Text && !t.name.empty()) {
+    r.name = t.name + "R";
+  }
+  for (Token& s : r.sub) s = RightCopy(f, s);
+  return r;
+}
+
+Token TextToken(std::string name, std::string design) {
+  Token t;
+  t.kind = Token::Kind::Text;
+  t.name = std::move(name);
+  t.text = std::move(design);
+  return t;
+}
+
+Token FigureToken(std::string painter) {
+  Token t;
+  t.kind = Token::Kind::Figure;
+  t.text = std::move(painter);
+  return t;
+}
+
+}  // namespace
+
+FormBuilder::FormBuilder(Form::Kind kind, std::string panel) {
+  form_.kind = kind;
+  form_.panel = std::move(panel);
+}
+
+Token FormBuilder::slotToken(SlotDef s) {
+  Token t;
+  t.kind = Token::Kind::Slot;
+  t.slot = static_cast<int>(form_.slots.size());
+  form_.slots.push_back(std::move(s));
+  return t;
+}
+
+FormBuilder& FormBuilder::text(std::string name, std::string design) {
+  form_.tokens.push_back(TextToken(std::move(name), std::move(design)));
+  return *this;
+}
+
+FormBuilder& FormBuilder::slot(SlotDef s) {
+  form_.tokens.push_back(slotToken(std::move(s)));
+  return *this;
+}
+
+FormBuilder& FormBuilder::figure(std::string painter) {
+  form_.tokens.push_back(FigureToken(std::move(painter)));
+  return *this;
+}
+
+FormBuilder& FormBuilder::br() {
+  form_.tokens.push_back(Token{Token::Kind::Break, "", "", -1, {}});
+  return *this;
+}
+
+FormBuilder& FormBuilder::cellText(int row, int col, std::string name, std::string design, int colSpan) {
+  form_.cells.push_back({row, col, 1, colSpan, TextToken(std::move(name), std::move(design))});
+  return *this;
+}
+
+FormBuilder& FormBuilder::cellSlot(int row, int col, SlotDef s, int colSpan) {
+  form_.cells.push_back({row, col, 1, colSpan, slotToken(std::move(s))});
+  return *this;
+}
+
+FormBuilder& FormBuilder::cellFigure(int row, int col, std::string painter, int colSpan) {
+  form_.cells.push_back({row, col, 1, colSpan, FigureToken(std::move(painter))});
+  return *this;
+}
+
+FormBuilder& FormBuilder::cellWidth(int px) {
+  form_.cellWidth = px;
+  return *this;
+}
+
+FormBuilder& FormBuilder::picture(std::string name) {
+  form_.pictures.push_back(std::move(name));
+  return *this;
+}
+
+FormBuilder& FormBuilder::buttons(std::string next, std::string ok, std::string right) {
+  form_.buttons = {std::move(next), std::move(ok), std::move(right)};
+  return *this;
+}
+
+Form FormBuilder::build() const {
+  Form f = form_;
+  if (f.kind == Form::Kind::TextPage) return f;
+  for (const Token& t : f.tokens) f.rightTokens.push_back(RightCopy(f, t));
+  for (const GridCell& c : f.cells) f.rightCells.push_back({c.row, c.col, c.rowSpan, c.colSpan, RightCopy(f, c.tok)});
+  return f;
+}
+
+}  // namespace lumadi::practice

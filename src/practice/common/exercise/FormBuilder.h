@@ -1,0 +1,33 @@
+#pragma once
+#include "Exercise.h"
+
+namespace lumadi::practice {
+
+// Builds a Form line by line (Row) or cell by cell (Grid). build() adds the
+// right-answer copy: every named label and every slot reappears as a label
+// whose name ends in "R"; unnamed decoration and figures are copied as they are.
+class FormBuilder {
+ public:
+  FormBuilder(Form::Kind kind, std::string panel);
+
+  FormBuilder& text(std::string name, std::string design = "");
+  FormBuilder& slot(SlotDef s);
+  FormBuilder& figure(std::string painter);
+  FormBuilder& br();
+
+  FormBuilder& cellText(int row, int col, std::string name, std::string design = "", int colSpan = 1);
+  FormBuilder& cellSlot(int row, int col, SlotDef s, int colSpan = 1);
+  FormBuilder& cellFigure(int row, int col, std::string painter, int colSpan = 1);
+  FormBuilder& cellWidth(int px);
+
+  FormBuilder& picture(std::string name);
+  FormBuilder& buttons(std::string next, std::string ok, std::string right);
+
+  Form build() const;
+
+ private:
+  Token slotToken(SlotDef s);
+  Form form_;
+};
+
+}  // namespace lumadi::practice
