@@ -112,53 +112,53 @@ class ChainKind : public ExerciseKind {
         names_(std::move(n)), range_(range), op_(op), maySwap_(maySwap) {}
 
   Instance generate(Dice& dice) const override {
-    std::vector<long long> terms;
-    long long result = 0;
+    Instance i;
+    std::vector<int> terms;  // as shown, left to right
     int n = range_;
     switch (op_) {
       case Op::AddTwo: {
         int a = dice.between(0, n), b = dice.between(0, n - a);
+        i.num = {{"a", a}, {"b", b}};
         if (maySwap_ && dice.between(0, 1) == 0) std::swap(a, b);
         terms = {a, b};
-        result = a + b;
         break;
       }
       case Op::AddThree: {
         int x1 = dice.between(0, n), x2 = dice.between(0, n - x1), x3 = dice.between(0, n - x1 - x2);
+        // k picks the addend shown first; the other two keep their order (2) or swap (3).
+        int k = dice.between(1, 3), order = dice.between(2, 3);
+        i.num = {{"x1", x1}, {"x2", x2}, {"x3", x3}, {"k", k}, {"order", order}};
         std::array<int, 3> x{x1, x2, x3};
-        int k = dice.between(1, 3);
-        int keep = dice.between(2, 3);
-        std::array<int, 2> rest{};
-        for (int j = 0, r = 0; j < 3; ++j)
-          if (j != k - 1) rest[static_cast<size_t>(r++)] = x[static_cast<size_t>(j)];
-        if (keep == 3) std::swap(rest[0], rest[1]);
+        std::vector<int> rest;
+        for (int j = 1; j <= 3; ++j)
+          if (j != k) rest.push_back(x[static_cast<size_t>(j - 1)]);
+        if (order == 3) std::swap(rest[0], rest[1]);
         terms = {x[static_cast<size_t>(k - 1)], rest[0], rest[1]};
-        result = x1 + x2 + x3;
         break;
       }
       case Op::SubTwo: {
         int a = dice.between(0, n), b = dice.between(0, a);
+        i.num = {{"a", a}, {"b", b}};
         terms = {a, b};
-        result = a - b;
         break;
       }
       case Op::SubThree: {
         int a = dice.between(0, n), b = dice.between(0, a), c = dice.between(0, a - b);
+        i.num = {{"a", a}, {"b", b}, {"c", c}};
         terms = {a, b, c};
-        result = a - b - c;
         break;
       }
     }
-    Instance i;
-    for (size_t j = 0; j < terms.size(); ++j) {
-      i.num["x" + Str(static_cast<long long>(j + 1))] = terms[j];
-      i.text[names_.num(static_cast<int>(j + 1))] = Str(terms[j]);
-    }
+    long long result = terms[0];
+    for (size_t j = 1; j < terms.size(); ++j) result += Adds() ? terms[j] : -terms[j];
+    for (size_t j = 0; j < terms.size(); ++j) i.text[names_.num(static_cast<int>(j + 1))] = Str(terms[j]);
     i.expect[names_.slot] = Str(result);
     return i;
   }
 
  private:
+  bool Adds() const { return op_ == Op::AddTwo || op_ == Op::AddThree; }
+
   static Form MakeForm(const Names& n, int range, Op op, bool writeOnLeave) {
     bool add = op == Op::AddTwo || op == Op::AddThree;
     int count = op == Op::AddThree || op == Op::SubThree ? 3 : 2;

@@ -1,0 +1,134 @@
+// Every registered exercise kind, over many seeds: the right answer is one the
+// pupil can enter, it is judged right, an unanswered slot is judged wrong, and
+// generation stays within a small draw budget.
+#include <gtest/gtest.h>
+
+#include <charconv>
+#include <set>
+
+#include "AllGrades.h"
+#include "Dice.h"
+
+namespace lumadi::practice {
+namespace {
+
+constexpr int kSeeds = 400;
+constexpr int kDrawBudget = 200;
+
+const MenuDef* FindMenu(const std::string& name) {
+  for (const GradeDef& g : AllExercises().grades())
+    if (const MenuDef* m = g.menu(name)) return m;
+  return nullptr;
+}
+
+// Why `text` cannot be entered into `slot`, or "" when it can.
+std::string Untypeable(const SlotDef& slot, const std::string& text) {
+  switch (slot.input) {
+    case Input::IntSpin: {
+      long long v = 0;
+      auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), v);
+      if (ec != std::errc() || end != text.data() + text.size()) return "not a whole number";
+      if (v < slot.lo || v > slot.hi) return "outside the spin range";
+      return "";
+    }
+    case Input::Symbol: {
+      const MenuDef* menu = FindMenu(slot.menu);
+      if (!menu) return "no menu " + slot.menu;
+      for (const MenuItem& item : menu->items)
+        if (item.writes == text) return "";
+      return "no menu item writes it";
+    }
+  }
+  return "unknown input";
+}
+
+TEST(AllKinds, RegistryIsNotEmpty) { EXPECT_FALSE(AllExercises().kinds().empty()); }
+
+TEST(AllKinds, RightAnswersAreTypeableAndJudgedRight) {
+  for (const auto& kind : AllExercises().kinds()) {
+    SCOPED_TRACE(kind->id());
+    for (int seed = 1; seed <= kSeeds; ++seed) {
+      Rng rng(static_cast<std::uint32_t>(seed));
+      Dice dice(rng);
+      Instance inst = kind->generate(dice);
+      ASSERT_LE(dice.draws(), kDrawBudget) << "seed " << seed;
+      const Form& form = kind->form(inst);
+      auto answers = kind->answers(inst);
+      Entry entry;
+      for (const SlotDef& slot : form.slots) {
+        if (inst.hidden.count(slot.name)) continue;
+        ASSERT_TRUE(answers.count(slot.name)) << slot.name << " seed " << seed;
+        EXPECT_EQ(Untypeable(slot, answers[slot.name]), "") << slot.name << " = " << answers[slot.name];
+        entry.text[slot.name] = answers[slot.name];
+      }
+      kind->normalise(inst, entry);
+      Verdict v = kind->check(inst, entry, {});
+      EXPECT_TRUE(v.right) << "seed " << seed;
+      EXPECT_EQ(v.marks.size(), std::max<size_t>(1, form.pictures.size()));
+      for (const SlotDef& slot : form.slots) {
+        if (inst.hidden.count(slot.name)) continue;
+        Entry blank = entry;
+        blank.text[slot.name] = "?";
+        kind->normalise(inst, blank);
+        EXPECT_FALSE(kind->check(inst, blank, {}).right) << slot.name << " seed " << seed;
+      }
+      auto reveal = RevealTexts(*kind, inst);
+      for (const std::string& t : reveal) EXPECT_NE(t, "?") << "seed " << seed;
+    }
+  }
+}
+
+TEST(AllKinds, SameSeedSameExercise) {
+  for (const auto& kind : AllExercises().kinds()) {
+    Rng r1(99), r2(99);
+    Dice d1(r1), d2(r2);
+    EXPECT_EQ(kind->generate(d1), kind->generate(d2)) << kind->id();
+  }
+}
+
+// Within one page every control has its own name, so lookups by name find it.
+TEST(AllKinds, ControlNamesAreUniqueOnEachPage) {
+  for (const GradeDef& g : AllExercises().grades()) {
+    for (const PageDef& page : g.pages) {
+      std::multiset<std::string> names;
+      auto addTokens = [&](const std::vector<Token>& tokens, auto&& self) -> void {
+        for (const Token& t : tokens) {
+          if (!t.name.empty()) names.insert(t.name);
+          self(t.sub, self);
+        }
+      };
+      for (const std::string& id : page.kinds) {
+        const Form& f = AllExercises().kind(id)->form(0);
+        if (!f.panel.empty()) names.insert(f.panel);
+        for (const SlotDef& s : f.slots) {
+          names.insert(s.name);
+          if (!s.editor.empty()) names.insert(s.editor);
+        }
+        addTokens(f.tokens, addTokens);
+        addTokens(f.rightTokens, addTokens);
+        for (const GridCell& c : f.cells) addTokens({c.tok}, addTokens);
+        for (const GridCell& c : f.rightCells) addTokens({c.tok}, addTokens);
+        for (const std::string& p : f.pictures) names.insert(p);
+        for (const std::string& b : f.buttons)
+          if (!b.empty()) names.insert(b);
+      }
+      for (const std::string& n : std::set<std::string>(names.begin(), names.end()))
+        EXPECT_EQ(names.count(n), 1u) << page.name << ": " << n;
+    }
+  }
+}
+
+TEST(AllKinds, ModulesPointAtExistingPagesAndKinds) {
+  for (const GradeDef& g : AllExercises().grades()) {
+    for (const ModuleDef& m : g.modules) {
+      SCOPED_TRACE("grade " + std::to_string(g.grade) + " tag " + std::to_string(m.tag));
+      EXPECT_EQ(m.grade, g.grade);
+      ASSERT_GE(m.page, 0);
+      ASSERT_LT(static_cast<size_t>(m.page), g.pages.size());
+      for (const std::string& k : m.kinds) EXPECT_NE(AllExercises().kind(k), nullptr) << k;
+    }
+  }
+}
+
+}  // namespace
+}  // namespace lumadi::practice
