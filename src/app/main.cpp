@@ -1,6 +1,7 @@
 #include <QApplication>
 
 #include "AppServices.h"
+#include "FeedbackServices.h"
 #include "SingleInstance.h"
 #include "untkobMath.h"
 
@@ -13,6 +14,7 @@ int main(int argc, char* argv[]) {
   // The settings and the language texts exist before any window and outlive
   // the last one; the settings are saved when `services` ends.
   lumadi::AppServices services;
+  lumadi::FeedbackServices feedback;  // the answer voices and the result animation
   int rc = 0;
   {
     TfrmKOBMath window;

@@ -1,0 +1,28 @@
+#pragma once
+#include <memory>
+
+namespace lumadi {
+
+class QtSoundService;
+
+// Gives the helper object its real voices and result animation window for
+// the life of the program; afterwards the cues are silent again and an open
+// animation window is closed.
+class FeedbackServices {
+ public:
+  FeedbackServices();
+  ~FeedbackServices();
+  FeedbackServices(const FeedbackServices&) = delete;
+  FeedbackServices& operator=(const FeedbackServices&) = delete;
+
+ private:
+  class WindowSink;
+  std::unique_ptr<QtSoundService> sound_;
+  std::unique_ptr<WindowSink> animation_;
+};
+
+// Stores the mouse position (screen pixels) as the helper object's ClickPoint;
+// an answer check calls it just before it judges the answer.
+void TakeClickPoint();
+
+}  // namespace lumadi
