@@ -48,6 +48,8 @@ TfrmResultAnmt::TfrmResultAnmt()
   setAttribute(Qt::WA_DeleteOnClose);
   // The pupil keeps typing on the page while the animation plays.
   setAttribute(Qt::WA_ShowWithoutActivating);
+  // Closing the main window ends the program even while an animation plays.
+  setAttribute(Qt::WA_QuitOnClose, false);
   setAutoFillBackground(true);
   QPalette pal = palette();
   pal.setColor(QPalette::Window, Qt::white);
