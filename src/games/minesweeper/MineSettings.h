@@ -1,0 +1,50 @@
+#pragma once
+#include <array>
+#include <filesystem>
+#include <string>
+
+#include "MineSweeperGame.h"
+
+namespace lumadi {
+class IniFile;
+}
+
+namespace lumadi::mines {
+
+// The best time of one preset level and who holds it.
+struct HeroEntry {
+  int score = 99999;
+  std::string name = "无名英雄";
+  bool operator==(const HeroEntry&) const = default;
+};
+
+// What section "SaoLei" of the settings file holds.
+struct MineSettings {
+  Level level = Level::Beginner;
+  FieldSize size{16, 16, 40};
+  bool questionMarks = true;
+  bool sound = true;
+  std::array<HeroEntry, 4> heroes;  // by level 0..3
+};
+
+inline constexpr const char* kMineSection = "SaoLei";
+
+// Stored level codes: 11, 12, 13, 14 for the presets, 20 for a custom field.
+int LevelCode(Level level);
+// Any unknown code reads as "中级".
+Level LevelFromCode(long long code);
+
+MineSettings ReadMineSettings(const IniFile& ini);
+// The options saved at exit (level, size, question marks, sound).
+void WriteMineOptions(IniFile& ini, const MineSettings& s);
+void WriteHero(IniFile& ini, Level level, const HeroEntry& hero);
+// The section written when no settings file exists yet.
+void WriteFirstMineSection(IniFile& ini);
+
+// The same, on the program's settings file; writes change only their own keys.
+MineSettings LoadMineSettings(const std::filesystem::path& read);
+bool SaveMineOptions(const std::filesystem::path& write, const MineSettings& s);
+bool SaveHero(const std::filesystem::path& write, Level level, const HeroEntry& hero);
+bool SaveFirstMineSection(const std::filesystem::path& write);
+
+}  // namespace lumadi::mines

@@ -1,0 +1,70 @@
+#include <gtest/gtest.h>
+
+#include "IniFile.h"
+#include "MineSettings.h"
+#include "TempDir.h"
+
+using namespace lumadi;
+using namespace lumadi::mines;
+
+TEST(MineSettings, DefaultsWhenMissing) {
+  const MineSettings s = ReadMineSettings(IniFile::parse(""));
+  EXPECT_EQ(s.level, Level::Beginner);
+  EXPECT_EQ(s.size, (FieldSize{16, 16, 40}));
+  EXPECT_TRUE(s.questionMarks);
+  EXPECT_TRUE(s.sound);
+  for (const auto& h : s.heroes) EXPECT_EQ(h, (HeroEntry{99999, "无名英雄"}));
+}
+
+TEST(MineSettings, LevelCodes) {
+  const std::pair<long long, Level> cases[] = {{11, Level::Beginner},     {12, Level::Intermediate},
+                                               {13, Level::Expert},       {14, Level::Professional},
+                                               {20, Level::Custom},       {3, Level::Intermediate},
+                                               {0, Level::Intermediate}};
+  for (auto [code, level] : cases) {
+    EXPECT_EQ(LevelFromCode(code), level) << code;
+    if (code >= 11) {
+      EXPECT_EQ(LevelCode(level), code);
+    }
+  }
+}
+
+TEST(MineSettings, RecordsAndOptionsKeepOtherSections) {
+  TempDir dir;
+  const auto file = dir / "ParamConfig.ini";
+  ASSERT_TRUE(WriteFileAtomically(file, "[SystemSet]\nPiFuStyle=7\n[Language]\nLangID=1028\n[SaoLei]\nOldKey=x\n"));
+
+  ASSERT_TRUE(SaveHero(file, Level::Expert, {123, "小明"}));
+  MineSettings s = LoadMineSettings(file);
+  s.level = Level::Custom;
+  s.size = {20, 12, 50};
+  s.sound = false;
+  ASSERT_TRUE(SaveMineOptions(file, s));
+  SaveHero(file, Level::Custom, {1, "nobody"});   // a custom field keeps no record
+
+  const IniFile ini = IniFile::load(file);
+  EXPECT_EQ(ini.readInteger("SystemSet", "PiFuStyle", 0), 7);
+  EXPECT_EQ(ini.readInteger("Language", "LangID", 0), 1028);
+  EXPECT_EQ(ini.readString("SaoLei", "OldKey", ""), "x");
+  EXPECT_EQ(ini.readInteger("SaoLei", "Level", 0), 20);
+
+  const MineSettings back = LoadMineSettings(file);
+  EXPECT_EQ(back.level, Level::Custom);
+  EXPECT_EQ(back.size, (FieldSize{20, 12, 50}));
+  EXPECT_FALSE(back.sound);
+  EXPECT_EQ(back.heroes[2], (HeroEntry{123, "小明"}));
+  EXPECT_EQ(back.heroes[0], HeroEntry{});
+}
+
+TEST(MineSettings, FirstSectionAndBadNumbers) {
+  IniFile ini;
+  WriteFirstMineSection(ini);
+  MineSettings s = ReadMineSettings(ini);
+  EXPECT_EQ(s.level, Level::Intermediate);
+  EXPECT_EQ(s.heroes[3], (HeroEntry{999, "匿名"}));
+
+  s = ReadMineSettings(IniFile::parse("[SaoLei]\nLevel_B_Score=-5\nLevel_I_Score=abc\nLocalCols=zz\n"));
+  EXPECT_EQ(s.heroes[0].score, 99999);
+  EXPECT_EQ(s.heroes[1].score, 99999);
+  EXPECT_EQ(s.size.cols, 16);
+}
