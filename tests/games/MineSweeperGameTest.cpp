@@ -74,6 +74,14 @@ TEST(MineField, BlockPicturesFollowTheStrip) {
   for (auto [code, pic] : cases) EXPECT_EQ(BlockPicture(code), pic) << code;
 }
 
+TEST(MineField, CounterPictures) {
+  struct Case { int value; std::array<int, 3> pics; } cases[] = {
+      {0, {12, 12, 12}}, {7, {12, 12, 5}}, {40, {12, 8, 12}}, {999, {3, 3, 3}},
+      {1000, {3, 3, 3}}, {123456, {3, 3, 3}}, {-3, {1, 12, 9}}, {-123, {1, 10, 9}},
+  };
+  for (const auto& c : cases) EXPECT_EQ(CounterPictures(c.value), c.pics) << c.value;
+}
+
 TEST(MineSweeper, FirstClickIsNeverAMineOverManySeeds) {
   Fixture f;
   for (std::uint32_t seed = 0; seed < 400; ++seed) {

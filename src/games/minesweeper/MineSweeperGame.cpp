@@ -65,6 +65,16 @@ int BlockPicture(int code) {
   }
 }
 
+std::array<int, 3> CounterPictures(int value) {
+  auto digit = [](int d) { return 12 - d; };
+  if (value < 0) {
+    const int a = static_cast<int>(-static_cast<long long>(value) % 100);
+    return {1, digit(a / 10), digit(a % 10)};
+  }
+  value = std::min(value, 999);
+  return {digit(value / 100), digit(value / 10 % 10), digit(value % 10)};
+}
+
 MineSweeperGame::MineSweeperGame(Rng& rng, Clock clock, SeedSource seed)
     : rng_(rng), clock_(std::move(clock)), seed_(std::move(seed)) {
   if (!clock_)

@@ -1,4 +1,5 @@
 #pragma once
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -53,6 +54,9 @@ const char* LevelName(Level level);
 
 // The block picture (1..16) that shows a display code.
 int BlockPicture(int code);
+// The three digit pictures of a counter (1 = minus, 12 - d = the digit d):
+// 1000 and more show 999, a negative value the minus and its last two digits.
+std::array<int, 3> CounterPictures(int value);
 
 // Minesweeper rules and state, free of any drawing. The view forwards mouse
 // events in cell coordinates (nullopt = outside the field) and repaints from

@@ -1,0 +1,116 @@
+#include "MineDialogs.h"
+
+#include <QDialogButtonBox>
+#include <QFormLayout>
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QVBoxLayout>
+
+using namespace lumadi::mines;
+
+namespace {
+constexpr int kNameLimit = 20;
+
+QPushButton* button(const QString& text, const char* name, QWidget* parent) {
+  auto* b = new QPushButton(text, parent);
+  b->setObjectName(name);
+  return b;
+}
+}  // namespace
+
+TFrm_Choose::TFrm_Choose(const FieldSize& current, QWidget* parent) : QDialog(parent) {
+  setObjectName("Frm_Choose");
+  setWindowTitle("自定义雷区");
+  auto* form = new QFormLayout;
+  auto spin = [&](const char* name, const QString& label, int lo, int hi, int value) {
+    auto* s = new QSpinBox(this);
+    s->setObjectName(name);
+    s->setRange(lo, hi);
+    s->setValue(value);
+    s->setAccessibleName(QString(label).remove('&').remove(':').remove("(W)").remove("(H)").remove("(M)"));
+    form->addRow(label, s);
+    return s;
+  };
+  edtWidth_ = spin("edtWidth", "宽度(&W):", 9, 25, current.cols);
+  edtHeight_ = spin("edtHeight", "高度(&H):", 9, 25, current.rows);
+  edtMines_ = spin("edtMines", "雷数(&M):", 0, current.cols * current.rows, 9);
+  connect(edtWidth_, &QSpinBox::valueChanged, this, &TFrm_Choose::followSize);
+  connect(edtHeight_, &QSpinBox::valueChanged, this, &TFrm_Choose::followSize);
+  auto* ok = button("确定", "btnOK", this);
+  auto* cancel = button("取消", "btnCancel", this);
+  ok->setDefault(true);
+  connect(ok, &QPushButton::clicked, this, &QDialog::accept);
+  connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+  auto* buttons = new QHBoxLayout;
+  buttons->addStretch();
+  buttons->addWidget(ok);
+  buttons->addWidget(cancel);
+  auto* layout = new QVBoxLayout(this);
+  layout->addLayout(form);
+  layout->addLayout(buttons);
+}
+
+void TFrm_Choose::followSize() { edtMines_->setMaximum(edtWidth_->value() * edtHeight_->value()); }
+
+FieldSize TFrm_Choose::chosen() const { return {edtWidth_->value(), edtHeight_->value(), edtMines_->value()}; }
+
+TFrm_Hero::TFrm_Hero(const Heroes& heroes, std::function<Heroes()> reset, QWidget* parent) : QDialog(parent) {
+  setObjectName("Frm_Hero");
+  setWindowTitle("扫雷英雄榜");
+  auto* grid = new QGridLayout;
+  for (int i = 0; i < 4; ++i) {
+    grid->addWidget(new QLabel(QString::fromUtf8(LevelName(static_cast<Level>(i))) + ":", this), i, 0);
+    times_[i] = new QLabel(this);
+    times_[i]->setObjectName(QString("lblTime%1").arg(i));
+    names_[i] = new QLabel(this);
+    names_[i]->setObjectName(QString("lblName%1").arg(i));
+    grid->addWidget(times_[i], i, 1);
+    grid->addWidget(names_[i], i, 2);
+  }
+  show(heroes);
+  auto* btnReset = button("重置", "btnReset", this);
+  auto* btnOk = button("确定", "btnOK", this);
+  btnOk->setDefault(true);
+  connect(btnReset, &QPushButton::clicked, this, [this, reset] { show(reset()); });
+  connect(btnOk, &QPushButton::clicked, this, &QDialog::accept);
+  auto* buttons = new QHBoxLayout;
+  buttons->addWidget(btnReset);
+  buttons->addStretch();
+  buttons->addWidget(btnOk);
+  auto* layout = new QVBoxLayout(this);
+  layout->addLayout(grid);
+  layout->addLayout(buttons);
+}
+
+void TFrm_Hero::show(const Heroes& heroes) {
+  for (int i = 0; i < 4; ++i) {
+    times_[i]->setText(QString("%1 秒").arg(heroes[i].score));
+    names_[i]->setText(QString::fromStdString(heroes[i].name));
+  }
+}
+
+TFrm_HeroName::TFrm_HeroName(const QString& levelName, QWidget* parent) : QDialog(parent) {
+  setObjectName("Frm_HeroName");
+  setWindowTitle("Frm_HeroName");
+  auto* layout = new QVBoxLayout(this);
+  layout->addWidget(new QLabel("已破" + levelName + "记录。", this));
+  layout->addWidget(new QLabel("请留尊姓大名。", this));
+  edtName_ = new QLineEdit("匿名", this);
+  edtName_->setObjectName("edtName");
+  edtName_->setMaxLength(kNameLimit);
+  edtName_->setAccessibleName("姓名");
+  edtName_->selectAll();
+  layout->addWidget(edtName_);
+  auto* ok = button("确定", "btnOK", this);
+  ok->setDefault(true);
+  connect(ok, &QPushButton::clicked, this, &QDialog::accept);
+  layout->addWidget(ok, 0, Qt::AlignCenter);
+}
+
+QString TFrm_HeroName::name() const {
+  const QString n = edtName_->text().trimmed();
+  return n.isEmpty() ? QString("匿名") : n;
+}

@@ -1,0 +1,197 @@
+#include <QCheckBox>
+#include <QLabel>
+#include <QPointer>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStackedWidget>
+#include <QtTest>
+
+#include "IniFile.h"
+#include "Paths.h"
+#include "TempDir.h"
+#include "UntGamesTemplate.h"
+#include "UntMineSweeping.h"
+
+using namespace lumadi;
+using namespace lumadi::mines;
+
+namespace {
+QPoint cellCentre(Cell c) { return {12 + (c.col - 1) * 16 + 8, 12 + (c.row - 1) * 16 + 8}; }
+
+void saveShot(QWidget* w, const char* name) {
+  const QByteArray dir = qgetenv("LUMADI_SCREENSHOTS");
+  if (!dir.isEmpty()) w->grab().save(QString::fromUtf8(dir) + "/" + name);
+}
+
+QString statusText(QWidget* frame, int panel) {
+  return frame->findChild<QLabel*>(QString("StatusPanel%1").arg(panel))->text();
+}
+}  // namespace
+
+class MineSweepingViewTest : public QObject {
+  Q_OBJECT
+  TempDir dir_;
+
+ private slots:
+  void init() {
+    Paths::overrideForTesting(dir_.path(), dir_.path());
+    std::filesystem::remove(dir_ / "ParamConfig.ini");
+  }
+  void cleanupTestCase() { Paths::overrideForTesting({}, {}); }
+
+  void hostHasElevenPagesInOrder() {
+    TframeGameTemplate host;
+    const char* names[] = {"Page02_Box", "Page01_24Point", "Page03_TwoColorChess", "Page04_FivePointChess",
+                           "Page05_MineSweeping", "Page06_LinkChar", "Page07_WeiQiChess", "Page08_ErLuoSiFangKuai",
+                           "Page09_GuoJiXiangQi", "Page10_ZhongGuoXiangQi", "Page11_ShuDuJiuGongGe"};
+    QCOMPARE(host.pageList()->count(), 11);
+    for (int i = 0; i < 11; ++i) QCOMPARE(host.pageList()->widget(i)->objectName(), QString(names[i]));
+    auto* soon = host.panel(0)->findChild<QLabel*>();
+    QVERIFY(soon && soon->text().contains("即将推出") && soon->text().contains("推箱子"));
+    host.ShowGame(11);   // out of range: nothing happens
+    host.ShowGame(-1);
+    QCOMPARE(host.activeIndex(), 0);
+  }
+
+  void pauseToggleFollowsThePageSwitchHook() {
+    TframeGameTemplate host;
+    host.InitGames();
+    auto* mine = host.mineSweeping();
+    mine->playSound = nullptr;
+    host.ShowGame(TframeGameTemplate::kMinePage);
+    host.PauseMineSweeper();                       // opened from the games pane: paused
+    QVERIFY(mine->game().paused());
+    QCOMPARE(statusText(mine, 1), QString("暂停..."));
+    QVERIFY(!mine->pauseButton()->isChecked());
+    QTest::mouseClick(mine->findChild<QWidget*>("imgField"), Qt::LeftButton, {}, cellCentre({1, 1}));
+    QCOMPARE(mine->game().uncovered(), 0);         // the field ignores clicks
+    host.PauseMineSweeper();                       // the next switch lets it run again
+    QVERIFY(!mine->game().paused());
+
+    mine->pauseButton()->click();                  // pressed down by hand: the hook leaves it alone
+    QVERIFY(mine->game().paused());
+    host.PauseMineSweeper();
+    QVERIFY(mine->game().paused());
+    mine->pauseButton()->click();
+    QVERIFY(!mine->game().paused());
+
+    host.ShowGame(TframeGameTemplate::k24PointPage);  // another game: Minesweeper keeps running
+    host.PauseMineSweeper();
+    QVERIFY(!mine->game().paused());
+  }
+
+  void windowHostedGamesAreMadeAfreshAndFreed() {
+    TframeGameTemplate host;
+    int made = 0;
+    host.setWindowFactory(TframeGameTemplate::kTetrisPage, [&] {
+      ++made;
+      auto* w = new QWidget;
+      w->setFixedSize(200, 300);
+      return w;
+    });
+    host.ShowGame(TframeGameTemplate::kTetrisPage);
+    QPointer<QWidget> first = host.hostedWindow(TframeGameTemplate::kTetrisPage);
+    host.ShowGame(TframeGameTemplate::kTetrisPage);
+    QPointer<QWidget> second = host.hostedWindow(TframeGameTemplate::kTetrisPage);
+    QCOMPARE(made, 2);
+    QVERIFY(first.isNull());
+    QVERIFY(second && second->parentWidget() == host.panel(TframeGameTemplate::kTetrisPage));
+    host.ShowGame(TframeGameTemplate::kMinePage);
+    QVERIFY(second.isNull());
+  }
+
+  void panelsStayCentred() {
+    TframeGameTemplate host;
+    host.resize(1000, 800);
+    host.show();
+    host.ShowGame(TframeGameTemplate::kMinePage);
+    QCoreApplication::processEvents();
+    for (QSize size : {QSize(1000, 800), QSize(1400, 900)}) {
+      host.resize(size);
+      QCoreApplication::processEvents();
+      auto* panel = host.panel(TframeGameTemplate::kMinePage);
+      const QSize area = host.pageList()->size();
+      QCOMPARE(panel->x(), area.width() / 2 - panel->width() / 2);
+      QCOMPARE(panel->y(), area.height() / 2 - panel->height() / 2);
+    }
+    saveShot(&host, "games-host-minesweeper.png");
+  }
+
+  void storedLevelAndStatusBar() {
+    WriteFileAtomically(dir_ / "ParamConfig.ini", "[Language]\nLangID=2052\n[SaoLei]\nLevel=13\nIsHaveSound=0\n");
+    TframeMineSweeping frame;
+    frame.InitGame();
+    QCOMPARE(frame.game().size(), (FieldSize{25, 16, 99}));
+    QVERIFY(frame.findChild<QRadioButton*>("rbGaoJi")->isChecked());
+    QVERIFY(!frame.findChild<QCheckBox*>("chkSound")->isChecked());
+    QCOMPARE(statusText(&frame, 1), QString("等待..."));
+    QCOMPARE(statusText(&frame, 2), QString("25×16"));
+    QCOMPARE(statusText(&frame, 3), QString("99999 秒"));
+    QVERIFY(statusText(&frame, 4).contains('-'));   // 24 columns and more: date and time
+
+    frame.findChild<QRadioButton*>("rbChuJi")->click();
+    QCOMPARE(frame.game().size(), (FieldSize{9, 9, 10}));
+    QCOMPARE(statusText(&frame, 2), QString("9×9"));
+    auto* field = frame.findChild<QWidget*>("imgField");
+    QCOMPARE(field->size(), QSize(24 + 16 * 9, 24 + 16 * 9));
+    QTest::mouseClick(field, Qt::LeftButton, {}, cellCentre({5, 5}));
+    QVERIFY(frame.game().uncovered() > 0);
+    QCOMPARE(statusText(&frame, 1), QString("扫雷..."));
+    saveShot(&frame, "minesweeper-playing.png");
+
+    frame.DoneGame();
+    const IniFile ini = IniFile::load(dir_ / "ParamConfig.ini");
+    QCOMPARE(ini.readInteger("SaoLei", "Level", 0), 11LL);
+    QCOMPARE(ini.readInteger("SaoLei", "LocalCols", 0), 9LL);
+    QCOMPARE(ini.readInteger("Language", "LangID", 0), 2052LL);
+  }
+
+  void fastWinAsksForANameAndKeepsTheRecord() {
+    TframeMineSweeping frame;
+    frame.InitGame();
+    frame.playSound = nullptr;
+    QStringList asked;
+    int boards = 0;
+    frame.askHeroName = [&](const QString& level) {
+      asked << level;
+      return QString("小红");
+    };
+    frame.showHeroBoard = [&] { ++boards; };
+    frame.findChild<QRadioButton*>("rbChuJi")->click();
+    frame.fieldPress(Qt::LeftButton, cellCentre({1, 1}));
+    frame.fieldRelease(Qt::LeftButton, cellCentre({1, 1}));
+    auto& g = frame.game();
+    for (int r = 1; r <= 9; ++r)
+      for (int c = 1; c <= 9; ++c)
+        if (g.answer({c, r}) != kMineAnswer && g.display({c, r}) == Covered) {
+          frame.fieldPress(Qt::LeftButton, cellCentre({c, r}));
+          frame.fieldRelease(Qt::LeftButton, cellCentre({c, r}));
+        }
+    QVERIFY(g.won());
+    QCOMPARE(asked, QStringList{"初级"});
+    QCOMPARE(boards, 1);
+    QCOMPARE(statusText(&frame, 1), QString(" :) ..."));
+    QVERIFY(!frame.pauseButton()->isEnabled());
+    saveShot(&frame, "minesweeper-won.png");
+    const IniFile ini = IniFile::load(dir_ / "ParamConfig.ini");
+    QCOMPARE(ini.readString("SaoLei", "Level_B_Name", ""), std::string("小红"));
+    QCOMPARE(ini.readInteger("SaoLei", "Level_B_Score", 0), static_cast<long long>(g.elapsed()));
+  }
+
+  void lossShowsMines() {
+    TframeMineSweeping frame;
+    frame.playSound = nullptr;
+    frame.NewMineGame(Level::Custom, {12, 10, 30});
+    frame.game().setMines({{1, 1}, {2, 1}, {3, 3}, {12, 10}});
+    frame.fieldPress(Qt::RightButton, cellCentre({5, 5}));
+    frame.fieldRelease(Qt::RightButton, cellCentre({5, 5}));
+    frame.fieldPress(Qt::LeftButton, cellCentre({3, 3}));
+    frame.fieldRelease(Qt::LeftButton, cellCentre({3, 3}));
+    QVERIFY(frame.game().over());
+    QCOMPARE(statusText(&frame, 1), QString(" :( ..."));
+    saveShot(&frame, "minesweeper-lost.png");
+  }
+};
+
+QTEST_MAIN(MineSweepingViewTest)
+#include "MineSweepingViewTest.moc"
