@@ -52,8 +52,9 @@ YearMonth NormalizeBoxes(std::string_view yearText, std::string_view monthText) 
   if (year == 0) year = -1;
   const long month = monthDigits.empty() ? 1 : ParseSaturating(monthDigits);
 
+  // |year| is at most a million here, so the steps below stay in range.
   YearMonth result;
-  result.year = static_cast<int>(std::clamp(year, long{kFirstYear}, long{kLastYear}));
+  result.year = static_cast<int>(year);
   result.month = static_cast<int>(month);
   if (month > 12) {
     result.month = 1;
