@@ -9,6 +9,7 @@
 #include <cmath>
 
 #include "GameFrame.h"
+#include "Unt24Point_Game.h"
 #include "UntMineSweeping.h"
 
 namespace {
@@ -61,6 +62,8 @@ TframeGameTemplate::TframeGameTemplate(QWidget* parent) : QWidget(parent) {
     JvPageList1_->addWidget(page);
   }
 
+  Frame24Point_Game1_ = new TFrame24Point_Game(panels_[k24PointPage]);
+  panels_[k24PointPage]->layout()->addWidget(Frame24Point_Game1_);
   frameMineSweeping1_ = new TframeMineSweeping(panels_[kMinePage]);
   panels_[kMinePage]->layout()->addWidget(frameMineSweeping1_);
   frames_[kMinePage] = frameMineSweeping1_;

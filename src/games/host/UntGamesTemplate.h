@@ -6,6 +6,7 @@
 class QFrame;
 class QStackedWidget;
 class TframeMineSweeping;
+class TFrame24Point_Game;
 
 namespace lumadi {
 class IGameFrame;
@@ -38,6 +39,7 @@ class TframeGameTemplate : public QWidget {
   QStackedWidget* pageList() const { return JvPageList1_; }
   QFrame* panel(int index) const { return panels_.at(index); }
   TframeMineSweeping* mineSweeping() const { return frameMineSweeping1_; }
+  TFrame24Point_Game* point24() const { return Frame24Point_Game1_; }
 
   // A window-hosted game (pages 7, 9, 10) is made by its factory when the page opens.
   using WindowFactory = std::function<QWidget*()>;
@@ -63,5 +65,6 @@ class TframeGameTemplate : public QWidget {
   std::array<QWidget*, kPageCount> windows_{};   // the window-hosted game now shown, per page
   std::array<lumadi::IGameFrame*, kPageCount> frames_{};  // persistent game frames
   TframeMineSweeping* frameMineSweeping1_ = nullptr;
+  TFrame24Point_Game* Frame24Point_Game1_ = nullptr;
   bool panelsPrepared_ = false;
 };
