@@ -4,7 +4,8 @@
 namespace lumadi {
 
 // Plays a short wave file from "Voice\" beside the executable, without
-// waiting. A missing file or a machine without sound stays silent.
+// waiting, through the program's sound service. A missing file or a machine
+// without sound stays silent.
 void PlayGameSound(const QString& fileName);
 
 }  // namespace lumadi

@@ -103,7 +103,7 @@ QPixmap digit(int index) {
   const QRect seg[7] = {QRect(3, 1, 7, 2),  QRect(10, 3, 2, 7), QRect(10, 13, 2, 7), QRect(3, 20, 7, 2),
                         QRect(1, 13, 2, 7), QRect(1, 3, 2, 7),  QRect(3, 10, 7, 2)};
   for (int i = 0; i < 7; ++i)
-    p.fillRect(seg[i], on.contains(QChar('a' + i)) ? QColor(0xff, 0, 0) : QColor(0x50, 0, 0));
+    p.fillRect(seg[i], on.contains(QChar('a' + i)) ? QColor(0xff, 0, 0) : QColor(0x38, 0, 0));
   return pm;
 }
 

@@ -11,6 +11,7 @@
 #include <QTime>
 #include <QVBoxLayout>
 
+#include "FeedbackServices.h"
 #include "Rng.h"
 
 using namespace lumadi;
@@ -216,6 +217,7 @@ void TFrame24Point_Game::JvXPButton15Click() {
 // With no hand dealt there is nothing to compare with: the message says so
 // and the answer is marked wrong.
 void TFrame24Point_Game::JvXPButton16Click() {
+  TakeClickPoint();
   bool right = false;
   if (SolveHand()) {
     point24::Hand hand{};
