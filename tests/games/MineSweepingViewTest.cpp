@@ -104,6 +104,10 @@ class MineSweepingViewTest : public QObject {
     TframeGameTemplate host;
     host.resize(1000, 800);
     host.show();
+    host.InitGames();
+    auto* othello = host.panel(TframeGameTemplate::kTwoColorPage);
+    const QSize othelloSize = othello->size();
+    QCOMPARE(othelloSize.height(), qRound(othelloSize.width() / 1.3));
     host.ShowGame(TframeGameTemplate::kMinePage);
     QCoreApplication::processEvents();
     for (QSize size : {QSize(1000, 800), QSize(1400, 900)}) {
@@ -114,6 +118,7 @@ class MineSweepingViewTest : public QObject {
       QCOMPARE(panel->x(), area.width() / 2 - panel->width() / 2);
       QCOMPARE(panel->y(), area.height() / 2 - panel->height() / 2);
     }
+    QCOMPARE(othello->size(), othelloSize);   // keeps the height it got at start
     saveShot(&host, "games-host-minesweeper.png");
   }
 
