@@ -34,13 +34,14 @@ TEST(MineSettings, RecordsAndOptionsKeepOtherSections) {
   const auto file = dir / "ParamConfig.ini";
   ASSERT_TRUE(WriteFileAtomically(file, "[SystemSet]\nPiFuStyle=7\n[Language]\nLangID=1028\n[SaoLei]\nOldKey=x\n"));
 
-  ASSERT_TRUE(SaveHero(file, Level::Expert, {123, "小明"}));
-  MineSettings s = LoadMineSettings(file);
+  const SettingsFiles files{file, file};
+  ASSERT_TRUE(SaveHero(files, Level::Expert, {123, "小明"}));
+  MineSettings s = LoadMineSettings(files);
   s.level = Level::Custom;
   s.size = {20, 12, 50};
   s.sound = false;
-  ASSERT_TRUE(SaveMineOptions(file, s));
-  SaveHero(file, Level::Custom, {1, "nobody"});   // a custom field keeps no record
+  ASSERT_TRUE(SaveMineOptions(files, s));
+  SaveHero(files, Level::Custom, {1, "nobody"});   // a custom field keeps no record
 
   const IniFile ini = IniFile::load(file);
   EXPECT_EQ(ini.readInteger("SystemSet", "PiFuStyle", 0), 7);
@@ -48,12 +49,23 @@ TEST(MineSettings, RecordsAndOptionsKeepOtherSections) {
   EXPECT_EQ(ini.readString("SaoLei", "OldKey", ""), "x");
   EXPECT_EQ(ini.readInteger("SaoLei", "Level", 0), 20);
 
-  const MineSettings back = LoadMineSettings(file);
+  const MineSettings back = LoadMineSettings(files);
   EXPECT_EQ(back.level, Level::Custom);
   EXPECT_EQ(back.size, (FieldSize{20, 12, 50}));
   EXPECT_FALSE(back.sound);
   EXPECT_EQ(back.heroes[2], (HeroEntry{123, "小明"}));
   EXPECT_EQ(back.heroes[0], HeroEntry{});
+}
+
+TEST(MineSettings, FirstWriteToAFreshCopyKeepsTheShippedSections) {
+  TempDir shipped, data;
+  const SettingsFiles files{shipped / "ParamConfig.ini", data / "ParamConfig.ini"};
+  ASSERT_TRUE(WriteFileAtomically(files.read, "[Language]\nLangID=1033\n"));
+  ASSERT_TRUE(SaveHero(files, Level::Beginner, {42, "Ann"}));
+  const IniFile ini = IniFile::load(files.write);
+  EXPECT_EQ(ini.readInteger("Language", "LangID", 0), 1033);
+  EXPECT_EQ(ini.readInteger("SaoLei", "Level_B_Score", 0), 42);
+  EXPECT_EQ(IniFile::load(files.read).readInteger("SaoLei", "Level_B_Score", 0), 0);  // the shipped copy is untouched
 }
 
 TEST(MineSettings, FirstSectionAndBadNumbers) {

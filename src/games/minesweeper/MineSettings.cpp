@@ -76,18 +76,29 @@ void WriteFirstMineSection(IniFile& ini) {
   for (int i = 0; i < 4; ++i) WriteHero(ini, static_cast<Level>(i), {999, "匿名"});
 }
 
-MineSettings LoadMineSettings(const std::filesystem::path& read) { return ReadMineSettings(IniFile::load(read)); }
+namespace {
+bool updateSection(const SettingsFiles& files, const std::function<void(IniFile&)>& change) {
+  std::error_code ec;
+  if (!std::filesystem::exists(files.write, ec) && files.read != files.write &&
+      std::filesystem::exists(files.read, ec)) {
+    IniFile first = IniFile::load(files.read);
+    change(first);
+    return first.save(files.write);
+  }
+  return IniFile::update(files.write, change);
+}
+}  // namespace
 
-bool SaveMineOptions(const std::filesystem::path& write, const MineSettings& s) {
-  return IniFile::update(write, [&](IniFile& ini) { WriteMineOptions(ini, s); });
+MineSettings LoadMineSettings(const SettingsFiles& files) { return ReadMineSettings(IniFile::load(files.read)); }
+
+bool SaveMineOptions(const SettingsFiles& files, const MineSettings& s) {
+  return updateSection(files, [&](IniFile& ini) { WriteMineOptions(ini, s); });
 }
 
-bool SaveHero(const std::filesystem::path& write, Level level, const HeroEntry& hero) {
-  return IniFile::update(write, [&](IniFile& ini) { WriteHero(ini, level, hero); });
+bool SaveHero(const SettingsFiles& files, Level level, const HeroEntry& hero) {
+  return updateSection(files, [&](IniFile& ini) { WriteHero(ini, level, hero); });
 }
 
-bool SaveFirstMineSection(const std::filesystem::path& write) {
-  return IniFile::update(write, WriteFirstMineSection);
-}
+bool SaveFirstMineSection(const SettingsFiles& files) { return updateSection(files, WriteFirstMineSection); }
 
 }  // namespace lumadi::mines

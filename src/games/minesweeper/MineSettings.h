@@ -41,10 +41,15 @@ void WriteHero(IniFile& ini, Level level, const HeroEntry& hero);
 // The section written when no settings file exists yet.
 void WriteFirstMineSection(IniFile& ini);
 
-// The same, on the program's settings file; writes change only their own keys.
-MineSettings LoadMineSettings(const std::filesystem::path& read);
-bool SaveMineOptions(const std::filesystem::path& write, const MineSettings& s);
-bool SaveHero(const std::filesystem::path& write, Level level, const HeroEntry& hero);
-bool SaveFirstMineSection(const std::filesystem::path& write);
+// The same, on the program's settings file: read from `read`, written to
+// `write`. A write changes only its own keys; the first write to a fresh
+// writable copy starts from the file read, so no other section is lost.
+struct SettingsFiles {
+  std::filesystem::path read, write;
+};
+MineSettings LoadMineSettings(const SettingsFiles& files);
+bool SaveMineOptions(const SettingsFiles& files, const MineSettings& s);
+bool SaveHero(const SettingsFiles& files, Level level, const HeroEntry& hero);
+bool SaveFirstMineSection(const SettingsFiles& files);
 
 }  // namespace lumadi::mines

@@ -24,6 +24,8 @@ using namespace lumadi;
 using namespace lumadi::mines;
 
 namespace {
+SettingsFiles settingsFiles() { return {Paths::settingsRead(), Paths::settingsWrite()}; }
+
 constexpr int kCell = 16;
 constexpr int kBorder = 12;  // border 8 + bevel 4
 constexpr int kTopHeight = 55;
@@ -212,7 +214,7 @@ TframeMineSweeping::TframeMineSweeping(QWidget* parent) : QWidget(parent), game_
     TFrm_Hero dlg(settings_.heroes, [this] {
       for (int i = 0; i < 4; ++i) {
         settings_.heroes[i] = HeroEntry{};
-        SaveHero(Paths::settingsWrite(), static_cast<Level>(i), settings_.heroes[i]);
+        SaveHero(settingsFiles(), static_cast<Level>(i), settings_.heroes[i]);
       }
       if (game_.level() != Level::Custom) game_.setBest(HeroEntry{}.score);
       refresh();
@@ -331,8 +333,8 @@ void TframeMineSweeping::buildControls() {
 }
 
 void TframeMineSweeping::InitGame() {
-  if (!std::filesystem::exists(Paths::settingsRead())) SaveFirstMineSection(Paths::settingsWrite());
-  settings_ = LoadMineSettings(Paths::settingsRead());
+  if (!std::filesystem::exists(Paths::settingsRead())) SaveFirstMineSection(settingsFiles());
+  settings_ = LoadMineSettings(settingsFiles());
   chkSound_->setChecked(settings_.sound);
   game_.soundOn = settings_.sound;
   game_.questionMarks = settings_.questionMarks;
@@ -347,7 +349,7 @@ void TframeMineSweeping::DoneGame() {
   settings_.size = game_.size();
   settings_.questionMarks = game_.questionMarks;
   settings_.sound = game_.soundOn;
-  SaveMineOptions(Paths::settingsWrite(), settings_);
+  SaveMineOptions(settingsFiles(), settings_);
 }
 
 void TframeMineSweeping::NewMineGame(Level level, FieldSize size) {
@@ -432,7 +434,7 @@ void TframeMineSweeping::storeRecord() {
   const QString name = askHeroName ? askHeroName(QString::fromUtf8(LevelName(level))) : QString("匿名");
   HeroEntry& hero = settings_.heroes[static_cast<int>(level)];
   hero = {game_.elapsed(), name.toStdString()};
-  SaveHero(Paths::settingsWrite(), level, hero);
+  SaveHero(settingsFiles(), level, hero);
   game_.setBest(hero.score);
   refresh();
   if (showHeroBoard) showHeroBoard();
