@@ -1,4 +1,5 @@
 #include <QCheckBox>
+#include <QLineEdit>
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
@@ -6,7 +7,10 @@
 #include <QStackedWidget>
 #include <QtTest>
 
+#include <QSpinBox>
+
 #include "IniFile.h"
+#include "MineDialogs.h"
 #include "Paths.h"
 #include "TempDir.h"
 #include "UntGamesTemplate.h"
@@ -181,6 +185,38 @@ class MineSweepingViewTest : public QObject {
     const IniFile ini = IniFile::load(dir_ / "ParamConfig.ini");
     QCOMPARE(ini.readString("SaoLei", "Level_B_Name", ""), std::string("小红"));
     QCOMPARE(ini.readInteger("SaoLei", "Level_B_Score", 0), static_cast<long long>(g.elapsed()));
+  }
+
+  void dialogs() {
+    TFrm_Choose choose({12, 10, 30});
+    auto* w = choose.findChild<QSpinBox*>("edtWidth");
+    auto* mines = choose.findChild<QSpinBox*>("edtMines");
+    QCOMPARE(w->value(), 12);
+    QCOMPARE(mines->value(), 9);
+    QCOMPARE(mines->maximum(), 120);
+    w->setValue(25);
+    QCOMPARE(mines->maximum(), 250);
+    mines->setValue(500);
+    QCOMPARE(choose.chosen(), (FieldSize{25, 10, 250}));
+
+    TFrm_Hero::Heroes heroes;
+    heroes[0] = {12, "小明"};
+    int resets = 0;
+    TFrm_Hero board(heroes, [&] {
+      ++resets;
+      return TFrm_Hero::Heroes{};
+    });
+    QCOMPARE(board.findChild<QLabel*>("lblName0")->text(), QString("小明"));
+    board.findChild<QPushButton*>("btnReset")->click();
+    QCOMPARE(resets, 1);
+    QCOMPARE(board.findChild<QLabel*>("lblName0")->text(), QString("无名英雄"));
+    QCOMPARE(board.findChild<QLabel*>("lblTime0")->text(), QString("99999 秒"));
+
+    TFrm_HeroName ask("高级");
+    QCOMPARE(ask.windowTitle(), QString("Frm_HeroName"));
+    QCOMPARE(ask.name(), QString("匿名"));
+    ask.findChild<QLineEdit*>("edtName")->setText("   ");
+    QCOMPARE(ask.name(), QString("匿名"));
   }
 
   void lossShowsMines() {
