@@ -291,6 +291,9 @@ class ToolViewsTest : public QObject {
     QVERIFY(Child(tool, "edtNum05")->isHidden());
     QVERIFY(Child(tool, "FenHao02")->isHidden());
     QVERIFY(Text(tool, "mmoResult").endsWith("\n6"));
+    QDir().mkpath("screenshots");
+    QCoreApplication::processEvents();
+    QVERIFY(w->grab().save("screenshots/whole-product.png"));
     Set(tool, "edtNum01", 0);
     PressOk(tool);
     QCOMPARE(Text(tool, "edtNum04"), "0");
@@ -308,27 +311,26 @@ class ToolViewsTest : public QObject {
     w->close();
   }
 
+  // Pictures of every tool window after its "确定", and of the factors page,
+  // under screenshots/ in the build folder.
   void screenshots() {
     QDir().mkpath("screenshots");
-    struct Shot { ToolWindow window; const char* file; std::vector<std::pair<const char*, double>> inputs; };
-    const Shot shots[] = {
-        {ToolWindow::FenShuJiaJian, "tool-add-subtract.png", {{"edtNum01", 1}, {"edtNum02", 6}, {"edtNum03", 1}, {"edtNum04", 3}}},
-        {ToolWindow::FenShuChengFenShu, "tool-fraction-times-fraction.png", {{"edtNum01", 4}, {"edtNum02", 9}, {"edtNum03", 3}, {"edtNum04", 8}}},
-        {ToolWindow::ZuiXiaoGongBeiShu, "tool-least-common-multiple.png", {}},
-    };
-    for (const Shot& s : shots) {
-      TToolWindow* w = ShowToolWindow(s.window);
-      for (auto [name, value] : s.inputs) Set(w->tool(), name, value);
-      PressOk(w->tool());
-      QVERIFY(w->grab().save(QString("screenshots/") + s.file));
+    for (const ToolCase& c : Cases()) {
+      auto window = WindowFor(c.kind);
+      if (!window) continue;
+      TToolWindow* w = ShowToolWindow(*window);
+      Work(w->tool(), c);
+      const auto& name = kToolWindows[static_cast<size_t>(*window)].name;
+      QCoreApplication::processEvents();  // let the window take its new size
+      QVERIFY(w->grab().save("screenshots/" + QString::fromUtf8(name.data(), static_cast<int>(name.size())) + ".png"));
       w->close();
     }
     TframeXiaoXueTool host;
     host.resize(531, 346);
     host.show();
     host.ShowTool(2);
-    for (const char* b : {"btnXieYinShu", "btnXieBeiShu", "btnPanDunYinShu", "btnPanDunBeiShu"}) PressOk(host.tool(1), b);
-    QVERIFY(host.grab().save("screenshots/tool-page-factors.png"));
+    Work(host.tool(1), Cases().front());
+    QVERIFY(host.grab().save("screenshots/Page01_YinShuBeiShuTool.png"));
   }
 };
 
