@@ -4,6 +4,9 @@
 #ifdef LUMADI_HAS_LOWER_MODEL
 #include "Grade1Kinds.h"
 #endif
+#ifdef LUMADI_HAS_MIDDLE_MODEL
+#include "Grade3Kinds.h"
+#endif
 
 namespace lumadi::practice {
 
@@ -13,6 +16,9 @@ Registry MakeAll() {
   Registry r;
 #ifdef LUMADI_HAS_LOWER_MODEL
   AddGrade1(r);
+#endif
+#ifdef LUMADI_HAS_MIDDLE_MODEL
+  AddGrade3(r);
 #endif
   return r;
 }

@@ -1,0 +1,63 @@
+// The grade-3 frame's pages and modules: one topic per page, the module of
+// tag t on page t - 1.
+#include <array>
+
+#include "Grade3Kinds.h"
+
+namespace lumadi::practice {
+
+namespace {
+
+struct TopicRow {
+  const char* page;
+  const char* caption;
+  std::vector<std::string> kinds;  // generated in this order by a fresh open
+};
+
+const std::array<TopicRow, 24>& Topics() {
+  static const std::array<TopicRow, 24> rows = {{
+      {"Page01_RenShiHaoMiFenMi", "毫米、分米的认识", {}},
+      {"Page02_RenShiQianMi", "千米的认识", {}},
+      {"Page03_RenShiDun", "吨的认识", {}},
+      {"Page04_WanJiaFaBiSuan", "加法笔算", {}},
+      {"Page05_WanJianFaBiSuan", "减法笔算", {}},
+      {"Page06_WanJiaFaJianYan", "加法验算", {}},
+      {"Page07_WanJianFaJianYan", "减法验算", {}},
+      {"Page08_YuShuChuFa", "用竖式计算", {}},
+      {"Page09_ShiJianHuanSuan", "时间的计算", {}},
+      {"Page10_ShiJianBiJiaoDaXiao", "时间比较大小", {}},
+      {"Page11_DuoWeiChengYiWeiKouSuan", "口算", {}},
+      {"Page12_DuoWeiChengYiWeiBiSuan", "笔算", {}},
+      {"Page13_RenShiFenShu", "几分之几", {}},
+      {"Page14_FenShuBiJiao", "比较大小", {}},
+      {"Page15_FenShuJiSuan", "简单计算", {}},
+      {"Page16_ChuFaKouSuan", "口算除法", {}},
+      {"Page17_ChuFaBiSuan", "笔算除法", {}},
+      {"Page18_LWSCFKouSuan", "口算乘法", {}},
+      {"Page19_LWSCFBiSuan", "笔算乘法", {}},
+      {"Page20_MianJiJiSuan", "面积的计算", {}},
+      {"Page21_MianJiDanWeiJinLv", "面积单位进率", {}},
+      {"Page22_GQPFQM", "公顷、平方千米", {}},
+      {"Page23_XiaoShuBiJiaoDaXiao", "比较大小", {}},
+      {"Page24_XiaoShuJiaJian", "加减法", {}},
+  }};
+  return rows;
+}
+
+}  // namespace
+
+void AddGrade3(Registry& registry) {
+  GradeDef g;
+  g.grade = 3;
+  g.menus = {{"pmDaXiao", {{">", 1, ">"}, {"=", 2, "="}, {"<", 3, "<"}}}};
+  int tag = 1;
+  for (const TopicRow& t : Topics()) {
+    // Every page's background gradient has Tag 1: plain white.
+    g.pages.push_back({t.page, t.kinds, true});
+    g.modules.push_back({3, tag, tag - 1, t.caption, t.kinds, false});
+    ++tag;
+  }
+  registry.addGrade(std::move(g));
+}
+
+}  // namespace lumadi::practice
