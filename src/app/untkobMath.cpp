@@ -1,23 +1,624 @@
 #include "untkobMath.h"
 
+#include <QAbstractItemView>
+#include <QApplication>
 #include <QCloseEvent>
+#include <QFileInfo>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QListWidget>
+#include <QMenu>
 #include <QMessageBox>
+#include <QProcess>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QSplitter>
+#include <QStackedWidget>
+#include <QStatusBar>
+#include <QTabWidget>
 #include <QTimer>
+#include <QToolBox>
+#include <QToolButton>
+#include <QVBoxLayout>
+#include <QWheelEvent>
+
+#include "ApplySkin.h"
+#include "HistoryListBox.h"
+#include "Paths.h"
+#include "PlaceholderGradeFrame.h"
+#include "Ribbon.h"
+#include "RibbonIcons.h"
+#include "ShellLayout.h"
+#include "UntParamConfig.h"
+#include "UntSystemSet.h"
+
+namespace {
+
+QWidget* namedPanel(const char* name, QWidget* parent = nullptr) {
+  auto* w = new QWidget(parent);
+  w->setObjectName(name);
+  return w;
+}
+
+// A panel that says what will live there, until that piece is hosted.
+QWidget* placeholder(const char* name, const QString& text) {
+  auto* w = namedPanel(name);
+  auto* l = new QVBoxLayout(w);
+  auto* label = new QLabel(text);
+  label->setAlignment(Qt::AlignCenter);
+  label->setStyleSheet("color: #8a96a8;");
+  l->addWidget(label);
+  return w;
+}
+
+QVBoxLayout* fillLayout(QWidget* w) {
+  auto* l = new QVBoxLayout(w);
+  l->setContentsMargins(0, 0, 0, 0);
+  l->setSpacing(0);
+  return l;
+}
+
+// The games of the games pane: group, caption, objectName, Tag (the games
+// host's page is Tag − 1), and whether the button shows.
+struct GameButton {
+  int group;
+  const char* caption;
+  const char* name;
+  int tag;
+  bool visible = true;
+};
+const GameButton kGameButtons[] = {
+    {0, "24点游戏", "btn24PointGame", 2},        {0, "数字九宫格", "btnShuDuGame", 11},
+    {1, "中国象棋", "btnZhongGuoXiangQiGame", 10}, {1, "国际象棋", "btnGuoJiXiangQiGame", 9},
+    {1, "围棋", "btnWeiQiGame", 7, false},       {1, "黑白棋", "btnTwoColorChessGame", 3},
+    {1, "五子棋", "btnFivePointChessGame", 4},     {2, "扫雷", "btnMineSweepingGame", 5},
+    {2, "俄罗斯方块", "btnTetrisGame", 8},         {2, "推箱子", "btnBoxWorldGame", 1},
+    {2, "连连看", "btnLinkChessGame", 6},
+};
+const char* const kGameGroups[] = {"算术游戏", "棋类游戏", "其他游戏"};
+
+}  // namespace
 
 TfrmKOBMath::TfrmKOBMath(QWidget* parent) : QMainWindow(parent) {
   setObjectName("frmKOBMath");
   setWindowTitle(QStringLiteral("Lumadi"));
   resize(1280, 800);
+  buildForm();
+  historyBox_ = std::make_unique<THistoryListBox>(lstMoKuaiView);
+  dataModule_.Attach(this, historyBox_.get());
+
+  InitWorkspace();
+  showCenterPage(QStringLiteral("Page_None"));
+  ReSourcePage->setCurrentIndex(0);
+  GamesPage->setCurrentIndex(0);
+  initBooks();
+  // Invisible until the first show has settled, then opaque in one step.
+  setWindowOpacity(0.0);
 }
 
-void TfrmKOBMath::start() {
-  show();
-  QTimer::singleShot(10, this, [this] { showMaximized(); });
+TfrmKOBMath::~TfrmKOBMath() {
+  for (auto* frame : gradeFrames_)
+    if (frame) frame->DoneFrame();
+  releaseScratchPaper();
+  releaseGamesHost();
+  dataModule_.ClearModuleHistory();
+  dataModule_.Attach(nullptr, nullptr);
+}
+
+// ---------------------------------------------------------------- the form
+
+void TfrmKOBMath::buildForm() {
+  dxRibbon1 = new TRibbon;
+  setMenuWidget(dxRibbon1);
+  connect(dxRibbon1, &TRibbon::actionTriggered, this, &TfrmKOBMath::runAction);
+  connect(dxRibbon1, &TRibbon::settingsRequested, this, &TfrmKOBMath::settingsCommand);
+  connect(dxRibbon1, &TRibbon::aboutRequested, this, &TfrmKOBMath::aboutCommand);
+  connect(dxRibbon1, &TRibbon::exitRequested, this, &QWidget::close);
+
+  auto* main = new QSplitter(Qt::Horizontal);
+  main->setObjectName("splMain");
+  main->setChildrenCollapsible(false);
+  main->addWidget(buildLeftRegion());
+  main->addWidget(buildCenterRegion());
+  main->addWidget(buildRightRegion());
+  main->setStretchFactor(1, 1);
+  main->setSizes({281, 1280 - 281 - 292, 292});
+  setCentralWidget(main);
+  buildStatusBar();
+
+  tmrShow = new QTimer(this);
+  tmrShow->setObjectName("tmrShow");
+  tmrShow->setInterval(10);
+  connect(tmrShow, &QTimer::timeout, this, &TfrmKOBMath::tmrShowTimer);
+  tmrChmQuWeiPos = new QTimer(this);
+  tmrChmQuWeiPos->setObjectName("tmrChmQuWeiPos");
+  tmrChmQuWeiPos->setInterval(1000);
+  connect(tmrChmQuWeiPos, &QTimer::timeout, this, &TfrmKOBMath::tmrChmQuWeiPosTimer);
+  tmrChmQuWeiPos->start();
+}
+
+QWidget* TfrmKOBMath::buildLeftRegion() {
+  auto* left = namedPanel("PnlLeft");
+  left->setMinimumWidth(160);
+  ReSourcePage = new QTabWidget;
+  ReSourcePage->setObjectName("ReSourcePage");
+  ReSourcePage->setTabPosition(QTabWidget::West);
+  ReSourcePage->addTab(buildHistoryTab(), QStringLiteral("操作历史记录"));
+  ReSourcePage->addTab(createCoursewareControl(), QStringLiteral("课件库"));
+  ReSourcePage->addTab(buildGamesPane(), QStringLiteral("智力游戏"));
+  ReSourcePage->addTab(createKnowledgeBookControl(), QStringLiteral("知识宝典"));
+  fillLayout(left)->addWidget(ReSourcePage);
+  return left;
+}
+
+QWidget* TfrmKOBMath::buildHistoryTab() {
+  auto* tab = namedPanel("tabMoKuaiView");
+  auto* layout = fillLayout(tab);
+  lstMoKuaiView = new QListWidget;
+  lstMoKuaiView->setObjectName("lstMoKuaiView");
+  lstMoKuaiView->setAccessibleName(QStringLiteral("操作历史记录"));
+  lstMoKuaiView->setContextMenuPolicy(Qt::CustomContextMenu);
+  connect(lstMoKuaiView, &QListWidget::itemClicked, this, &TfrmKOBMath::lstMoKuaiViewClick);
+  layout->addWidget(lstMoKuaiView, 1);
+
+  pmMoKuaiView = new QMenu(this);
+  pmMoKuaiView->setObjectName("pmMoKuaiView");
+  QAction* del = pmMoKuaiView->addAction(QStringLiteral("删除当前选择模块"));
+  del->setObjectName("mniDelNowSelMokuaiView");
+  connect(del, &QAction::triggered, this, &TfrmKOBMath::mniDelNowSelMokuaiViewClick);
+  QAction* clear = pmMoKuaiView->addAction(QStringLiteral("清除所有模块"));
+  clear->setObjectName("mniClearAllMoKuaiView");
+  connect(clear, &QAction::triggered, this, &TfrmKOBMath::mniClearAllMoKuaiViewClick);
+  connect(lstMoKuaiView, &QWidget::customContextMenuRequested, this,
+          [this](const QPoint& pos) { pmMoKuaiView->popup(lstMoKuaiView->viewport()->mapToGlobal(pos)); });
+
+  // The clear button keeps to the right edge of the bottom strip.
+  auto* bottom = namedPanel("pnlMokuaiViewBottom");
+  bottom->setFixedHeight(31);
+  auto* row = new QHBoxLayout(bottom);
+  row->setContentsMargins(0, 3, 1, 3);
+  row->addStretch(1);
+  btnClearMoKuaiView = new QToolButton;
+  btnClearMoKuaiView->setObjectName("btnClearMoKuaiView");
+  btnClearMoKuaiView->setAutoRaise(true);
+  btnClearMoKuaiView->setFixedSize(25, 25);
+  btnClearMoKuaiView->setIcon(RibbonIcons::forCommand(RibbonIcons::Command::Clear));
+  btnClearMoKuaiView->setToolTip(QStringLiteral("清除所有模块"));
+  btnClearMoKuaiView->setAccessibleName(QStringLiteral("清除所有模块"));
+  connect(btnClearMoKuaiView, &QToolButton::clicked, this, &TfrmKOBMath::mniClearAllMoKuaiViewClick);
+  row->addWidget(btnClearMoKuaiView);
+  layout->addWidget(bottom);
+  return tab;
+}
+
+QWidget* TfrmKOBMath::buildGamesPane() {
+  GamesPage = new QToolBox;
+  GamesPage->setObjectName("GamesPage");
+  std::array<QVBoxLayout*, 3> groups{};
+  for (int g = 0; g < 3; ++g) {
+    auto* page = new QWidget;
+    page->setObjectName(QStringLiteral("GamesGroup%1").arg(g + 1));
+    groups[static_cast<size_t>(g)] = new QVBoxLayout(page);
+    GamesPage->addItem(page, QString::fromUtf8(kGameGroups[g]));
+  }
+  const QIcon icon = RibbonIcons::forCommand(RibbonIcons::Command::Game);
+  for (const auto& game : kGameButtons) {
+    auto* b = new QToolButton;
+    b->setObjectName(game.name);
+    b->setText(QString::fromUtf8(game.caption));
+    b->setAccessibleName(b->text());
+    b->setProperty("Tag", game.tag);
+    b->setIcon(icon);
+    b->setIconSize(QSize(24, 24));
+    b->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    b->setAutoRaise(true);
+    b->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    b->setVisible(game.visible);
+    connect(b, &QToolButton::clicked, this, [this, tag = game.tag] { gameButtonClick(tag); });
+    groups[static_cast<size_t>(game.group)]->addWidget(b);
+  }
+  for (auto* g : groups) g->addStretch(1);
+  return GamesPage;
+}
+
+void TfrmKOBMath::addCenterPage(QWidget* page, const char* name) {
+  page->setObjectName(name);
+  nbCenter->addWidget(page);
+}
+
+QWidget* TfrmKOBMath::buildCenterRegion() {
+  auto* center = namedPanel("pnlCenter");
+  nbCenter = new QStackedWidget;
+  nbCenter->setObjectName("nbCenter");
+  fillLayout(center)->addWidget(nbCenter);
+
+  addCenterPage(new QWidget, "MainPaintBoxPage");
+  addCenterPage(new QWidget, "Page_None");
+  for (int grade = 1; grade <= 6; ++grade) {
+    auto* page = new QWidget;
+    QWidget* frame = createGradeFrame(grade);
+    fillLayout(page)->addWidget(frame);
+    gradeWidgets_[static_cast<size_t>(grade - 1)] = frame;
+    gradeFrames_[static_cast<size_t>(grade - 1)] = dynamic_cast<lumadi::IGradeFrame*>(frame);
+    addCenterPage(page, QStringLiteral("Page_XiaoXue0%1").arg(grade).toLatin1().constData());
+  }
+  auto* games = new QWidget;
+  fillLayout(games)->addWidget(createGamesHost());
+  addCenterPage(games, "Page_Games");
+  auto* chm = new QWidget;
+  wbChmBook = createBrowser("wbChmBook");
+  fillLayout(chm)->addWidget(wbChmBook);
+  addCenterPage(chm, "Page_ChmBook");
+  addCenterPage(buildStoryPage(), "Page_QuWei");
+  auto* flash = new QWidget;
+  wbFlashBook = createBrowser("wbFlashBook");
+  fillLayout(flash)->addWidget(wbFlashBook);
+  addCenterPage(flash, "Page_Flash");
+  return center;
+}
+
+QWidget* TfrmKOBMath::buildStoryPage() {
+  auto* page = new QWidget;
+  // The splitter's handle shows only while the story tree beside it shows.
+  splChm_QuWei = new QSplitter(Qt::Horizontal);
+  splChm_QuWei->setObjectName("splChm_QuWei");
+  splChm_QuWei->setChildrenCollapsible(false);
+  pnlLeftQuWei = namedPanel("pnlLeftQuWei");
+  fillLayout(pnlLeftQuWei);
+  pnlLeftQuWei->setMinimumWidth(120);
+  pnlLeftQuWei->hide();
+  pnlRightQuWei = namedPanel("pnlRightQuWei");
+  fillLayout(pnlRightQuWei);
+  splChm_QuWei->addWidget(pnlLeftQuWei);
+  splChm_QuWei->addWidget(pnlRightQuWei);
+  splChm_QuWei->setStretchFactor(1, 1);
+  splChm_QuWei->setSizes({225, 800});
+  fillLayout(page)->addWidget(splChm_QuWei);
+  return page;
+}
+
+QWidget* TfrmKOBMath::buildRightRegion() {
+  auto* right = namedPanel("pnlRight");
+  right->setMinimumWidth(200);
+  auto* split = new QSplitter(Qt::Vertical);
+  split->setObjectName("splRight");
+  split->setChildrenCollapsible(false);
+
+  FuZhuToolPage = new QTabWidget;
+  FuZhuToolPage->setObjectName("FuZhuToolPage");
+  scratchTab_ = namedPanel("tabCaoGaoZhi");
+  fillLayout(scratchTab_)->addWidget(createScratchPaper());
+  FuZhuToolPage->addTab(scratchTab_, QStringLiteral("草稿纸"));
+
+  nbToolPage = new QStackedWidget;
+  nbToolPage->setObjectName("nbToolPage");
+  nbToolPage->addWidget(namedPanel("PageTool_None"));
+  pageToolTools_ = namedPanel("PageTool_Tools");
+  fillLayout(pageToolTools_)->addWidget(createToolsHost());
+  nbToolPage->addWidget(pageToolTools_);
+  FuZhuToolPage->addTab(nbToolPage, QStringLiteral("工具"));
+
+  scrlbxCalendar = new QScrollArea;
+  scrlbxCalendar->setObjectName("scrlbxCalendar");
+  scrlbxCalendar->setWidgetResizable(false);
+  scrlbxCalendar->setFocusPolicy(Qt::ClickFocus);
+  auto* calendarContents = namedPanel("scrlbxCalendarContents");
+  scrlbxCalendar->setWidget(calendarContents);
+  scrlbxCalendar->viewport()->installEventFilter(this);
+  FuZhuToolPage->addTab(scrlbxCalendar, QStringLiteral("万年历"));
+  FuZhuToolPage->installEventFilter(this);
+  connect(FuZhuToolPage, &QTabWidget::currentChanged, this, [this](int index) {
+    if (index != 1) return;
+    FuZhuToolPage->currentWidget()->update();
+    pageToolTools_->update();
+  });
+
+  auto* bottom = namedPanel("pnlRightBottom");
+  bottom->setMinimumHeight(120);
+  fillLayout(bottom)->addWidget(buildStoriesPanel());
+  split->addWidget(FuZhuToolPage);
+  split->addWidget(bottom);
+  split->setStretchFactor(0, 1);
+  split->setSizes({600, 187});
+  fillLayout(right)->addWidget(split);
+  return right;
+}
+
+QWidget* TfrmKOBMath::buildStoriesPanel() {
+  pnlQuWei = namedPanel("pnlQuWei");
+  auto* layout = fillLayout(pnlQuWei);
+  auto* header = new QLabel(QStringLiteral("趣味故事"));
+  header->setObjectName("lblQuWeiTitle");
+  header->setStyleSheet("background: #dde6f3; color: #15428b; font-weight: bold; padding: 3px 6px;");
+  layout->addWidget(header);
+  wbQuWei = createBrowser("wbQuWei");
+  layout->addWidget(wbQuWei, 1);
+
+  auto* strip = namedPanel("JHPQuWeiCtl");
+  strip->setFixedHeight(35);
+  auto* row = new QHBoxLayout(strip);
+  row->setContentsMargins(2, 1, 2, 1);
+  row->setSpacing(2);
+  row->addStretch(1);
+  const struct {
+    const char* name;
+    const char* tip;
+    int tag;
+    RibbonIcons::Command icon;
+  } buttons[] = {{"btnChmQuWeiPre", "上一个故事", 2, RibbonIcons::Command::StoryPrevious},
+                 {"btnChmQuWeiNext", "下一个故事", 3, RibbonIcons::Command::StoryNext},
+                 {"btnChmQuWeiViewAll", "故事目录", 1, RibbonIcons::Command::StoryViewAll},
+                 {"btnChmQuWeiView", "放大阅读", 0, RibbonIcons::Command::StoryView}};
+  for (const auto& b : buttons) {
+    auto* button = new QToolButton;
+    button->setObjectName(b.name);
+    button->setProperty("Tag", b.tag);
+    button->setFixedSize(32, 32);
+    button->setIconSize(QSize(24, 24));
+    button->setIcon(RibbonIcons::forCommand(b.icon));
+    button->setAutoRaise(true);
+    button->setToolTip(QString::fromUtf8(b.tip));
+    button->setAccessibleName(button->toolTip());
+    connect(button, &QToolButton::clicked, this, [this, tag = b.tag] { btnChmQuWeiViewClick(tag); });
+    row->addWidget(button);
+  }
+  layout->addWidget(strip);
+  return pnlQuWei;
+}
+
+void TfrmKOBMath::buildStatusBar() {
+  auto* bar = new QStatusBar;
+  bar->setObjectName("dxrbnstsbrBar");
+  auto* product = new QLabel(QStringLiteral("Lumadi"));
+  product->setObjectName("stsProduct");
+  product->setFixedWidth(80);
+  product->setAlignment(Qt::AlignCenter);
+  product->setFrameStyle(QFrame::Panel | QFrame::Raised);
+  bar->addWidget(product);
+  auto* about = new QLabel(QStringLiteral("小学数学同步练习 · Lumadi 开发组"));
+  about->setObjectName("stsPublisher");
+  bar->addWidget(about, 1);
+  setStatusBar(bar);
+}
+
+// ------------------------------------------------------ the hosted pieces
+
+QWidget* TfrmKOBMath::createGradeFrame(int grade) { return new TPlaceholderGradeFrame(grade); }
+
+QWidget* TfrmKOBMath::createGamesHost() { return placeholder("frameGameTemplate1", QStringLiteral("智力游戏")); }
+
+QWidget* TfrmKOBMath::createScratchPaper() { return placeholder("frameCaoGaoZhi1", QStringLiteral("草稿纸")); }
+
+QWidget* TfrmKOBMath::createToolsHost() { return placeholder("frameXiaoXueTool1", QStringLiteral("工具")); }
+
+// The perpetual calendar form; none until it exists.
+QWidget* TfrmKOBMath::createCalendar() { return nullptr; }
+
+QWidget* TfrmKOBMath::createCoursewareControl() { return placeholder("frameFlash_Ctl", QStringLiteral("课件库")); }
+
+QWidget* TfrmKOBMath::createKnowledgeBookControl() {
+  return placeholder("frameCHMBOOK_Ctl", QStringLiteral("知识宝典"));
+}
+
+QWidget* TfrmKOBMath::createBrowser(const char* name) { return namedPanel(name); }
+
+void TfrmKOBMath::initScratchPaper() {}
+
+void TfrmKOBMath::initGamesHost() {}
+
+// The knowledge book, the courseware and the story book open their packs
+// beside the executable: "ResCHM_Book.exe", "ResFlash_Shell.exe", "ResCHM_QuWei.exe".
+void TfrmKOBMath::initBooks() {}
+
+void TfrmKOBMath::pauseGames() {}
+
+void TfrmKOBMath::blankCoursewareBrowser() {}
+
+void TfrmKOBMath::releaseScratchPaper() {}
+
+void TfrmKOBMath::releaseGamesHost() {}
+
+QWidget* TfrmKOBMath::centerPage(const QString& name) const {
+  for (int i = 0; i < nbCenter->count(); ++i)
+    if (nbCenter->widget(i)->objectName() == name) return nbCenter->widget(i);
+  return nullptr;
+}
+
+lumadi::IGradeFrame* TfrmKOBMath::gradeFrame(int grade) const {
+  return grade >= 1 && grade <= 6 ? gradeFrames_[static_cast<size_t>(grade - 1)] : nullptr;
+}
+
+// ------------------------------------------------------------- start, end
+
+void TfrmKOBMath::InitWorkspace() {
+  ApplySettings();
+  if (QWidget* calendar = createCalendar()) {
+    calendar_ = calendar;
+    calendar->setParent(scrlbxCalendar->widget());
+    calendar->installEventFilter(this);
+    calendar->show();
+  }
+  CenterCalendar();
+  for (auto* frame : gradeFrames_)
+    if (frame) frame->InitFrame();
+  initScratchPaper();
+  initGamesHost();
+}
+
+void TfrmKOBMath::start() { show(); }
+
+void TfrmKOBMath::showEvent(QShowEvent* event) {
+  QMainWindow::showEvent(event);
+  if (shownOnce_) return;
+  shownOnce_ = true;
+  tmrShow->start();
+}
+
+void TfrmKOBMath::tmrShowTimer() {
+  tmrShow->stop();
+  showMaximized();
+  setWindowOpacity(1.0);
+}
+
+bool TfrmKOBMath::askExit() {
+  QMessageBox box(QMessageBox::Question, QStringLiteral("系统提示"), QStringLiteral("确认要退出本系统吗?"),
+                  QMessageBox::Yes | QMessageBox::No, this);
+  box.setObjectName("msgExit");
+  box.setDefaultButton(QMessageBox::No);
+  return box.exec() == QMessageBox::Yes;
 }
 
 void TfrmKOBMath::closeEvent(QCloseEvent* event) {
-  auto answer = QMessageBox::question(this, QStringLiteral("系统提示"), QStringLiteral("确认要退出本系统吗?"),
-                                      QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
-  if (answer == QMessageBox::Yes) event->accept();
+  if (askExit()) event->accept();
   else event->ignore();
+}
+
+void TfrmKOBMath::ApplySettings() {
+  const auto& cfg = lumadi::ParamConfig();
+  ApplySkin(dxRibbon1, cfg.PiFuStyle);
+  for (int i = 0; i < lumadi::kSemesterTabCount; ++i) dxRibbon1->setTabVisible(i, cfg.ShowSemester[static_cast<size_t>(i)]);
+}
+
+void TfrmKOBMath::settingsCommand() {
+  TfrmSystemSet dialog(this);
+  dialog.setRibbon(dxRibbon1);
+  if (dialog.exec() == QDialog::Accepted) ApplySettings();
+  else ApplySkin(dxRibbon1, lumadi::ParamConfig().PiFuStyle);
+}
+
+void TfrmKOBMath::aboutCommand() {
+  TfrmAbout about(this);
+  about.exec();
+}
+
+// ------------------------------------------------------------ centre page
+
+void TfrmKOBMath::showCenterPage(const QString& name) {
+  if (QWidget* page = centerPage(name)) nbCenter->setCurrentWidget(page);
+}
+
+QString TfrmKOBMath::currentCenterPage() const { return nbCenter->currentWidget()->objectName(); }
+
+void TfrmKOBMath::ShowCenterPage(std::string_view name) {
+  showCenterPage(QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size())));
+}
+
+void TfrmKOBMath::SuspendPages(int mode) {
+  if (mode == 0) blankCoursewareBrowser();
+  pauseGames();
+  emit pagesSuspended(mode);
+}
+
+void TfrmKOBMath::ShowGradeModule(int grade, int tag, bool fresh) {
+  if (auto* frame = gradeFrame(grade)) frame->ShowModule(tag, fresh);
+}
+
+// The calculator program beside this one; asking it again brings it forward.
+void TfrmKOBMath::StartCalculator() {
+  const QString calc = QString::fromStdString(lumadi::Paths::asset("Tool\\calc").string());
+  if (QFileInfo(calc).isExecutable()) QProcess::startDetached(calc, {});
+}
+
+void TfrmKOBMath::ShowTool(int tag) {
+  nbToolPage->setCurrentWidget(pageToolTools_);
+  FuZhuToolPage->setCurrentIndex(1);
+  emit toolRequested(tag);
+}
+
+void TfrmKOBMath::runAction(const QString& actionName) { dataModule_.Execute(actionName.toStdString()); }
+
+void TfrmKOBMath::lstMoKuaiViewClick() { dataModule_.HistoryClicked(); }
+
+void TfrmKOBMath::mniDelNowSelMokuaiViewClick() { dataModule_.DeleteSelected(); }
+
+void TfrmKOBMath::mniClearAllMoKuaiViewClick() { dataModule_.ClearAll(); }
+
+void TfrmKOBMath::gameButtonClick(int tag) {
+  showCenterPage(QStringLiteral("Page_Games"));
+  emit gameRequested(tag - 1);
+  SuspendPages(2);
+}
+
+void TfrmKOBMath::CenterCalendar() {
+  if (!calendar_) return;
+  const QSize area = scrlbxCalendar->viewport()->size();
+  const QSize cal = calendar_->size();
+  calendar_->move(lumadi::CenteredOffset(area.width(), cal.width()), lumadi::CenteredOffset(area.height(), cal.height()));
+  scrlbxCalendar->widget()->resize(std::max(area.width(), cal.width()), std::max(area.height(), cal.height()));
+}
+
+// ------------------------------------------------------------ fun stories
+
+void TfrmKOBMath::attachStoryTree(QAbstractItemView* tree, std::function<void(const QModelIndex&)> openNode) {
+  storyTree_ = tree;
+  openStory_ = std::move(openNode);
+}
+
+void TfrmKOBMath::placeStoryBrowser(QWidget* panel) {
+  if (wbQuWei->parentWidget() == panel) return;
+  auto* layout = static_cast<QVBoxLayout*>(panel->layout());
+  // In the stories panel the browser sits between the header and the buttons.
+  if (panel == pnlQuWei) layout->insertWidget(1, wbQuWei, 1);
+  else layout->addWidget(wbQuWei, 1);
+  wbQuWei->show();
+}
+
+void TfrmKOBMath::btnChmQuWeiViewClick(int tag) {
+  if (tag == 0 || tag == 1) {
+    pnlLeftQuWei->setVisible(tag == 1);
+    placeStoryBrowser(pnlRightQuWei);
+    showCenterPage(QStringLiteral("Page_QuWei"));
+    tmrChmQuWeiPos->start();
+    SuspendPages(0);
+    return;
+  }
+  stepStory(tag == 3);
+}
+
+namespace {
+// Every index of a model in tree order (depth first).
+void collectTreeOrder(const QAbstractItemModel* model, const QModelIndex& parent, QList<QModelIndex>& out) {
+  for (int row = 0; row < model->rowCount(parent); ++row) {
+    const QModelIndex index = model->index(row, 0, parent);
+    out.append(index);
+    collectTreeOrder(model, index, out);
+  }
+}
+}  // namespace
+
+void TfrmKOBMath::stepStory(bool forward) {
+  if (!storyTree_ || !storyTree_->model()) return;
+  QList<QModelIndex> nodes;
+  collectTreeOrder(storyTree_->model(), QModelIndex(), nodes);
+  const int selected = static_cast<int>(nodes.indexOf(storyTree_->currentIndex()));
+  const int next = lumadi::StoryStep(selected, static_cast<int>(nodes.size()), forward);
+  if (next < 0) return;
+  storyTree_->setCurrentIndex(nodes[next]);
+  if (openStory_) openStory_(nodes[next]);
+  if (pnlLeftQuWei->isVisible() && currentCenterPage() == "Page_QuWei") storyTree_->setFocus();
+}
+
+void TfrmKOBMath::tmrChmQuWeiPosTimer() {
+  if (currentCenterPage() == "Page_QuWei") return;
+  placeStoryBrowser(pnlQuWei);
+  tmrChmQuWeiPos->stop();
+}
+
+bool TfrmKOBMath::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == FuZhuToolPage && event->type() == QEvent::Resize) {
+    CenterCalendar();
+  } else if (watched == scrlbxCalendar->viewport() || watched == calendar_) {
+    if (event->type() == QEvent::Resize) CenterCalendar();
+    if (event->type() == QEvent::MouseButtonPress) scrlbxCalendar->setFocus();
+    if (event->type() == QEvent::Wheel) {
+      // One line per wheel event, whatever the wheel's resolution.
+      const auto* wheel = static_cast<QWheelEvent*>(event);
+      scrlbxCalendar->verticalScrollBar()->triggerAction(wheel->angleDelta().y() < 0
+                                                             ? QAbstractSlider::SliderSingleStepAdd
+                                                             : QAbstractSlider::SliderSingleStepSub);
+      return true;
+    }
+  }
+  return QMainWindow::eventFilter(watched, event);
 }

@@ -1,14 +1,159 @@
 #pragma once
 #include <QMainWindow>
+#include <QPointer>
+#include <array>
+#include <functional>
+#include <memory>
 
-// The main window.
-class TfrmKOBMath : public QMainWindow {
+#include "GradeFrame.h"
+#include "UntMyDataModule.h"
+
+class QAbstractItemView;
+class QListWidget;
+class QMenu;
+class QModelIndex;
+class QScrollArea;
+class QSplitter;
+class QStackedWidget;
+class QTabWidget;
+class QTimer;
+class QToolBox;
+class QToolButton;
+class TRibbon;
+class THistoryListBox;
+
+// The main window: ribbon, history and games on the left, the practice page
+// in the centre, scratch paper, tools, calendar and fun stories on the right.
+class TfrmKOBMath : public QMainWindow, public lumadi::IShellHost {
   Q_OBJECT
  public:
   explicit TfrmKOBMath(QWidget* parent = nullptr);
-  // First show: the window appears, then maximises about 10 ms later.
+  ~TfrmKOBMath() override;
+
+  // First show: the window appears, then maximises and turns opaque about 10 ms later.
   void start();
 
+  // Applies the stored skin and the visibility of the twelve semester tabs.
+  void ApplySettings();
+  // Quietens pages that may run behind the centre page. Mode 0: blank the
+  // courseware browser, then pause the games; mode 2: pause the games only.
+  void SuspendPages(int mode) override;
+  // Centres the calendar in its tab, never at a negative position.
+  void CenterCalendar();
+  void showCenterPage(const QString& name);
+  QString currentCenterPage() const;
+
+  // The regions the hosted pieces live in.
+  TRibbon* ribbon() const { return dxRibbon1; }
+  lumadi::TMyDataModule& dataModule() { return dataModule_; }
+  QListWidget* historyList() const { return lstMoKuaiView; }
+  QWidget* centerPage(const QString& name) const;
+  QWidget* gamesPage() const { return centerPage(QStringLiteral("Page_Games")); }
+  QWidget* toolsHostPage() const { return pageToolTools_; }
+  QScrollArea* calendarScrollArea() const { return scrlbxCalendar; }
+  QWidget* scratchPaperPage() const { return scratchTab_; }
+  QWidget* storyTreePanel() const { return pnlLeftQuWei; }
+  QWidget* storyBrowserPanel() const { return pnlQuWei; }
+  lumadi::IGradeFrame* gradeFrame(int grade) const;
+
+  // The story book hands over its tree and what opening a node does.
+  void attachStoryTree(QAbstractItemView* tree, std::function<void(const QModelIndex&)> openNode);
+
+  // Handlers, reachable by tests.
+  void runAction(const QString& actionName);
+  void lstMoKuaiViewClick();
+  void mniDelNowSelMokuaiViewClick();
+  void mniClearAllMoKuaiViewClick();
+  void gameButtonClick(int tag);
+  void btnChmQuWeiViewClick(int tag);
+  void settingsCommand();
+  void aboutCommand();
+
+  // IShellHost
+  void ShowCenterPage(std::string_view name) override;
+  void ShowGradeModule(int grade, int tag, bool fresh) override;
+  void StartCalculator() override;
+  void ShowTool(int tag) override;
+
+ signals:
+  // The games host opens game page `page` (button Tag − 1).
+  void gameRequested(int page);
+  // The tools host shows tool `tag`.
+  void toolRequested(int tag);
+  // SuspendPages ran with `mode`.
+  void pagesSuspended(int mode);
+
  protected:
+  void showEvent(QShowEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  // Building the form, region by region.
+  void buildForm();
+  QWidget* buildLeftRegion();
+  QWidget* buildHistoryTab();
+  QWidget* buildGamesPane();
+  QWidget* buildCenterRegion();
+  QWidget* buildStoryPage();
+  QWidget* buildRightRegion();
+  QWidget* buildStoriesPanel();
+  void buildStatusBar();
+  void addCenterPage(QWidget* page, const char* name);
+
+  // The hosted pieces, one small function each.
+  QWidget* createGradeFrame(int grade);
+  QWidget* createGamesHost();
+  QWidget* createScratchPaper();
+  QWidget* createToolsHost();
+  QWidget* createCalendar();
+  QWidget* createCoursewareControl();
+  QWidget* createKnowledgeBookControl();
+  QWidget* createBrowser(const char* name);
+  void initScratchPaper();
+  void initGamesHost();
+  void initBooks();
+  void pauseGames();
+  void blankCoursewareBrowser();
+  void releaseScratchPaper();
+  void releaseGamesHost();
+
+  void InitWorkspace();
+  void tmrShowTimer();
+  void tmrChmQuWeiPosTimer();
+  void placeStoryBrowser(QWidget* panel);
+  void stepStory(bool forward);
+  bool askExit();
+
+  lumadi::TMyDataModule dataModule_;
+  std::unique_ptr<THistoryListBox> historyBox_;
+
+  TRibbon* dxRibbon1 = nullptr;
+  QTabWidget* ReSourcePage = nullptr;
+  QListWidget* lstMoKuaiView = nullptr;
+  QToolButton* btnClearMoKuaiView = nullptr;
+  QMenu* pmMoKuaiView = nullptr;
+  QToolBox* GamesPage = nullptr;
+  QStackedWidget* nbCenter = nullptr;
+  QSplitter* splChm_QuWei = nullptr;
+  QWidget* pnlLeftQuWei = nullptr;
+  QWidget* pnlRightQuWei = nullptr;
+  QTabWidget* FuZhuToolPage = nullptr;
+  QStackedWidget* nbToolPage = nullptr;
+  QWidget* pageToolTools_ = nullptr;
+  QWidget* scratchTab_ = nullptr;
+  QScrollArea* scrlbxCalendar = nullptr;
+  QWidget* pnlQuWei = nullptr;
+  QWidget* wbQuWei = nullptr;
+  QWidget* wbFlashBook = nullptr;
+  QWidget* wbChmBook = nullptr;
+  QTimer* tmrShow = nullptr;
+  QTimer* tmrChmQuWeiPos = nullptr;
+
+  std::array<QWidget*, 6> gradeWidgets_{};
+  std::array<lumadi::IGradeFrame*, 6> gradeFrames_{};
+  QPointer<QWidget> calendar_;
+  QPointer<QAbstractItemView> storyTree_;
+  std::function<void(const QModelIndex&)> openStory_;
+  bool shownOnce_ = false;
 };

@@ -1,0 +1,208 @@
+#include "Ribbon.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMenu>
+#include <QScrollArea>
+#include <QStackedWidget>
+#include <QTabBar>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include "ModuleCatalog.h"
+#include "RibbonIcons.h"
+#include "SkinTable.h"
+
+namespace {
+
+QString qs(const std::string& s) { return QString::fromStdString(s); }
+
+// Long captions take two lines under the icon, split near the middle.
+QString wrapCaption(const QString& caption) {
+  constexpr int kOneLine = 5;
+  if (caption.size() <= kOneLine) return caption;
+  const auto half = (caption.size() + 1) / 2;
+  return caption.left(half) + '\n' + caption.mid(half);
+}
+
+QString hex(unsigned rgb) { return QColor::fromRgb(rgb).name(); }
+QString mix(unsigned a, unsigned b, int percentB) {
+  const QColor ca = QColor::fromRgb(a), cb = QColor::fromRgb(b);
+  auto m = [&](int x, int y) { return (x * (100 - percentB) + y * percentB) / 100; };
+  return QColor(m(ca.red(), cb.red()), m(ca.green(), cb.green()), m(ca.blue(), cb.blue())).name();
+}
+
+constexpr int kBodyHeight = 112;
+
+}  // namespace
+
+TRibbon::TRibbon(QWidget* parent) : QWidget(parent) {
+  setObjectName("dxRibbon1");
+  setAccessibleName(QStringLiteral("功能区"));
+  auto* layout = new QVBoxLayout(this);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->setSpacing(0);
+  buildTopRow();
+
+  auto* body = new QFrame;
+  body->setObjectName("ribbonBody");
+  auto* bodyLayout = new QVBoxLayout(body);
+  bodyLayout->setContentsMargins(2, 2, 2, 2);
+  pages_ = new QStackedWidget;
+  pages_->setFixedHeight(kBodyHeight);
+  bodyLayout->addWidget(pages_);
+  layout->addWidget(body);
+
+  const auto& tabs = lumadi::ModuleCatalog::instance().tabs();
+  for (int i = 0; i < static_cast<int>(tabs.size()); ++i) {
+    tabs_->addTab(qs(tabs[static_cast<size_t>(i)].caption));
+    pages_->addWidget(buildTabPage(i));
+  }
+  connect(tabs_, &QTabBar::currentChanged, pages_, &QStackedWidget::setCurrentIndex);
+  setColorScheme(QStringLiteral("Silver"));
+}
+
+void TRibbon::buildTopRow() {
+  auto* top = new QFrame;
+  top->setObjectName("ribbonTopRow");
+  auto* row = new QHBoxLayout(top);
+  row->setContentsMargins(4, 3, 4, 0);
+  row->setSpacing(2);
+
+  auto* app = new QToolButton;
+  app->setObjectName("btnApplication");
+  app->setText(QStringLiteral("Lumadi"));
+  app->setAccessibleName(QStringLiteral("应用程序菜单"));
+  app->setPopupMode(QToolButton::InstantPopup);
+  appMenu_ = new QMenu(app);
+  appMenu_->setObjectName("dxRibbon1ApplicationMenu");
+  app->setMenu(appMenu_);
+  row->addWidget(app);
+
+  // The three commands, in the application menu and again as quick-access buttons.
+  const struct {
+    const char* menuName;
+    const char* quickName;
+    const char* text;
+    RibbonIcons::Command icon;
+    void (TRibbon::*signal)();
+  } commands[] = {
+      {"mniSystemSet", "qatSystemSet", "系统设置", RibbonIcons::Command::Settings, &TRibbon::settingsRequested},
+      {"mniAbout", "qatAbout", "关于", RibbonIcons::Command::About, &TRibbon::aboutRequested},
+      {"mniExit", "qatExit", "退出", RibbonIcons::Command::Exit, &TRibbon::exitRequested}};
+  for (const auto& c : commands) {
+    const QString text = QString::fromUtf8(c.text);
+    const QIcon icon = RibbonIcons::forCommand(c.icon);
+    QAction* item = appMenu_->addAction(icon, text);
+    item->setObjectName(c.menuName);
+    connect(item, &QAction::triggered, this, c.signal);
+    auto* b = new QToolButton;
+    b->setObjectName(c.quickName);
+    b->setToolTip(text);
+    b->setAccessibleName(text);
+    b->setAutoRaise(true);
+    b->setIconSize(QSize(16, 16));
+    b->setIcon(icon);
+    connect(b, &QToolButton::clicked, this, c.signal);
+    row->addWidget(b);
+  }
+  row->addSpacing(6);
+
+  tabs_ = new QTabBar;
+  tabs_->setObjectName("ribbonTabs");
+  tabs_->setAccessibleName(QStringLiteral("年级"));
+  tabs_->setDrawBase(false);
+  tabs_->setExpanding(false);
+  tabs_->setUsesScrollButtons(true);
+  row->addWidget(tabs_, 1, Qt::AlignBottom);
+  static_cast<QBoxLayout*>(layout())->addWidget(top);
+}
+
+QWidget* TRibbon::buildTabPage(int tabIndex) {
+  const auto& catalog = lumadi::ModuleCatalog::instance();
+  const auto& tab = catalog.tabs()[static_cast<size_t>(tabIndex)];
+  auto* page = new QWidget;
+  page->setObjectName(qs(tab.name));
+  auto* row = new QHBoxLayout(page);
+  row->setContentsMargins(0, 0, 0, 0);
+  row->setSpacing(0);
+  for (const auto& g : tab.groups) {
+    auto* group = new QFrame;
+    group->setObjectName(qs(g.name));
+    group->setProperty("ribbonGroup", true);
+    auto* v = new QVBoxLayout(group);
+    v->setContentsMargins(3, 2, 3, 0);
+    v->setSpacing(1);
+    auto* buttons = new QHBoxLayout;
+    buttons->setSpacing(1);
+    for (const auto& b : g.buttons) {
+      const auto* action = catalog.find(b.action);
+      const QString name = qs(b.action);
+      auto* button = new QToolButton;
+      button->setObjectName("dxbtn" + name.mid(3));
+      button->setProperty("actionName", name);
+      button->setProperty("large", true);
+      button->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+      button->setIconSize(QSize(32, 32));
+      button->setIcon(RibbonIcons::forAction(qs(action->category), qs(action->caption)));
+      button->setText(wrapCaption(qs(b.caption)));
+      button->setAccessibleName(qs(b.caption));
+      button->setToolTip(qs(b.caption));
+      button->setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Expanding);
+      connect(button, &QToolButton::clicked, this, [this, name] { emit actionTriggered(name); });
+      buttons_.insert(name, button);
+      buttons->addWidget(button);
+    }
+    v->addLayout(buttons, 1);
+    auto* caption = new QLabel(qs(g.caption));
+    caption->setObjectName(qs(g.name) + "Caption");
+    caption->setProperty("groupCaption", true);
+    caption->setAlignment(Qt::AlignCenter);
+    v->addWidget(caption);
+    row->addWidget(group);
+  }
+  row->addStretch(1);
+
+  // A narrow window scrolls the groups sideways instead of squeezing them.
+  auto* scroll = new QScrollArea;
+  scroll->setObjectName(qs(tab.name) + "Scroll");
+  scroll->setFrameShape(QFrame::NoFrame);
+  scroll->setWidgetResizable(true);
+  scroll->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+  scroll->setWidget(page);
+  return scroll;
+}
+
+int TRibbon::tabCount() const { return tabs_->count(); }
+void TRibbon::setTabVisible(int index, bool visible) { tabs_->setTabVisible(index, visible); }
+bool TRibbon::isTabVisible(int index) const { return tabs_->isTabVisible(index); }
+int TRibbon::currentTab() const { return tabs_->currentIndex(); }
+void TRibbon::setCurrentTab(int index) { tabs_->setCurrentIndex(index); }
+
+void TRibbon::setColorScheme(const QString& scheme) {
+  const auto colors = lumadi::SkinSchemeColors(scheme.toStdString());
+  if (!colors) return;
+  scheme_ = scheme;
+  const auto& c = *colors;
+  const QString sheet = QStringLiteral(R"(
+    #ribbonTopRow { background: %1; }
+    #ribbonBody, #ribbonBody QScrollArea, #ribbonBody QScrollArea > QWidget > QWidget { background: %2; }
+    #ribbonBody { border-top: 1px solid %3; border-bottom: 1px solid %6; }
+    QTabBar::tab { background: transparent; color: %5; padding: 4px 7px; border: 1px solid transparent;
+                   border-bottom: none; border-top-left-radius: 4px; border-top-right-radius: 4px; }
+    QTabBar::tab:selected { background: %2; color: %4; border-color: %3; font-weight: bold; }
+    QTabBar::tab:hover:!selected { background: %7; color: %4; }
+    QFrame[ribbonGroup="true"] { border-right: 1px solid %6; }
+    QLabel[groupCaption="true"] { color: %4; background: %8; border-radius: 2px; padding: 1px 4px; }
+    QToolButton[large="true"] { color: %4; background: transparent; border: 1px solid transparent;
+                                border-radius: 3px; padding: 2px; }
+    QToolButton[large="true"]:hover { background: %7; border-color: %3; }
+    QToolButton[large="true"]:pressed { background: %3; color: white; }
+    #btnApplication { background: %3; color: white; font-weight: bold; border-radius: 10px; padding: 3px 10px; }
+    #ribbonTopRow QToolButton:hover { background: %7; }
+  )")
+                            .arg(hex(c.tabBar), hex(c.panel), hex(c.accent), hex(c.text), hex(c.tabText),
+                                 mix(c.panel, c.accent, 35), mix(c.panel, c.accent, 25), mix(c.panel, c.tabBar, 60));
+  setStyleSheet(sheet);
+}

@@ -1,0 +1,336 @@
+#include <QAbstractItemView>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QListWidget>
+#include <QMenu>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QSignalSpy>
+#include <QSplitter>
+#include <QStackedWidget>
+#include <QStandardItemModel>
+#include <QStatusBar>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QToolBox>
+#include <QToolButton>
+#include <QTreeView>
+#include <QtTest>
+#include <functional>
+
+#include "ModuleCatalog.h"
+#include "Paths.h"
+#include "PlaceholderGradeFrame.h"
+#include "Ribbon.h"
+#include "UntParamConfig.h"
+#include "UntSystemSet.h"
+#include "untkobMath.h"
+
+namespace {
+
+QStringList historyTexts(QListWidget* list) {
+  QStringList out;
+  for (int i = 0; i < list->count(); ++i) out << list->item(i)->text();
+  return out;
+}
+
+// Runs `handle` on the next modal dialog of type T once it is open.
+template <typename T>
+void whenModal(std::function<void(T*)> handle) {
+  QTimer::singleShot(0, [handle] {
+    QTRY_VERIFY(qobject_cast<T*>(QApplication::activeModalWidget()) != nullptr);
+    handle(qobject_cast<T*>(QApplication::activeModalWidget()));
+  });
+}
+
+}  // namespace
+
+class MainWindowTest : public QObject {
+  Q_OBJECT
+  QTemporaryDir dir_;
+  std::unique_ptr<lumadi::TParamConfig> cfg_;
+  std::unique_ptr<TfrmKOBMath> w_;
+
+  std::filesystem::path settingsFile() const {
+    return std::filesystem::path(dir_.path().toStdString()) / "ParamConfig.ini";
+  }
+  template <typename T>
+  T* find(const char* name) const {
+    auto* child = w_->findChild<T*>(name);
+    if (!child) qWarning() << "missing control" << name;
+    return child;
+  }
+  void click(const char* action) {
+    auto* b = w_->ribbon()->buttonFor(action);
+    QVERIFY2(b, action);
+    b->click();
+  }
+  TPlaceholderGradeFrame* grade(int g) const { return dynamic_cast<TPlaceholderGradeFrame*>(w_->gradeFrame(g)); }
+
+ private slots:
+  void init() {
+    std::filesystem::remove(settingsFile());
+    lumadi::Paths::overrideForTesting(dir_.path().toStdString(), dir_.path().toStdString());
+    cfg_ = std::make_unique<lumadi::TParamConfig>(settingsFile(), settingsFile());
+    lumadi::SetParamConfig(cfg_.get());
+    w_ = std::make_unique<TfrmKOBMath>();
+  }
+  void cleanup() {
+    w_.reset();
+    lumadi::SetParamConfig(nullptr);
+    lumadi::Paths::overrideForTesting({}, {});
+  }
+
+  void everyRegionCarriesItsName() {
+    for (const char* name :
+         {"PnlLeft", "ReSourcePage", "lstMoKuaiView", "pnlMokuaiViewBottom", "btnClearMoKuaiView", "frameFlash_Ctl",
+          "GamesPage", "frameCHMBOOK_Ctl", "pnlCenter", "nbCenter", "pnlRight", "FuZhuToolPage", "frameCaoGaoZhi1",
+          "nbToolPage", "PageTool_None", "PageTool_Tools", "frameXiaoXueTool1", "scrlbxCalendar", "pnlRightBottom",
+          "pnlQuWei", "wbQuWei", "JHPQuWeiCtl", "wbChmBook", "wbFlashBook", "pnlLeftQuWei", "pnlRightQuWei",
+          "frameGameTemplate1", "frmXiaoXue01", "frmXiaoXue06", "dxRibbon1", "dxrbnstsbrBar"})
+      QVERIFY2(w_->findChild<QWidget*>(name), name);
+    QVERIFY(find<QSplitter>("splChm_QuWei"));
+    QVERIFY(find<QMenu>("pmMoKuaiView"));
+
+    auto* nb = find<QStackedWidget>("nbCenter");
+    QStringList pages;
+    for (int i = 0; i < nb->count(); ++i) pages << nb->widget(i)->objectName();
+    QCOMPARE(pages, QStringList({"MainPaintBoxPage", "Page_None", "Page_XiaoXue01", "Page_XiaoXue02",
+                                 "Page_XiaoXue03", "Page_XiaoXue04", "Page_XiaoXue05", "Page_XiaoXue06",
+                                 "Page_Games", "Page_ChmBook", "Page_QuWei", "Page_Flash"}));
+    QCOMPARE(w_->currentCenterPage(), QString("Page_None"));
+
+    auto tabTexts = [](QTabWidget* t) {
+      QStringList out;
+      for (int i = 0; i < t->count(); ++i) out << t->tabText(i);
+      return out;
+    };
+    auto* left = find<QTabWidget>("ReSourcePage");
+    QCOMPARE(tabTexts(left), QStringList({"操作历史记录", "课件库", "智力游戏", "知识宝典"}));
+    QCOMPARE(left->currentIndex(), 0);
+    QCOMPARE(left->tabPosition(), QTabWidget::West);
+    QCOMPARE(tabTexts(find<QTabWidget>("FuZhuToolPage")), QStringList({"草稿纸", "工具", "万年历"}));
+    QStringList menu;
+    for (auto* a : find<QMenu>("pmMoKuaiView")->actions()) menu << a->text();
+    QCOMPARE(menu, QStringList({"删除当前选择模块", "清除所有模块"}));
+    QCOMPARE(find<QToolButton>("btnClearMoKuaiView")->size(), QSize(25, 25));
+    QCOMPARE(find<QWidget>("pnlMokuaiViewBottom")->height(), 31);
+
+    auto* timerShow = find<QTimer>("tmrShow");
+    auto* timerStory = find<QTimer>("tmrChmQuWeiPos");
+    QCOMPARE(timerShow->interval(), 10);
+    QVERIFY(!timerShow->isActive());
+    QCOMPARE(timerStory->interval(), 1000);
+    QVERIFY(timerStory->isActive());
+
+    auto* product = find<QStatusBar>("dxrbnstsbrBar")->findChild<QLabel*>("stsProduct");
+    QCOMPARE(product->text(), QString("Lumadi"));
+    QCOMPARE(product->width(), 80);
+  }
+
+  void gamesPaneAndStoryButtons() {
+    auto* pane = find<QToolBox>("GamesPage");
+    QCOMPARE(pane->count(), 3);
+    QCOMPARE(pane->itemText(0), QString("算术游戏"));
+    QCOMPARE(pane->itemText(1), QString("棋类游戏"));
+    QCOMPARE(pane->itemText(2), QString("其他游戏"));
+    QCOMPARE(pane->currentIndex(), 0);
+    const QList<QList<QPair<QString, int>>> expected = {
+        {{"24点游戏", 2}, {"数字九宫格", 11}},
+        {{"中国象棋", 10}, {"国际象棋", 9}, {"围棋", 7}, {"黑白棋", 3}, {"五子棋", 4}},
+        {{"扫雷", 5}, {"俄罗斯方块", 8}, {"推箱子", 1}, {"连连看", 6}}};
+    for (int g = 0; g < 3; ++g) {
+      QList<QPair<QString, int>> got;
+      for (auto* b : pane->widget(g)->findChildren<QToolButton*>()) got.append({b->text(), b->property("Tag").toInt()});
+      QCOMPARE(got, expected[g]);
+    }
+    QVERIFY(pane->widget(1)->findChild<QToolButton*>("btnWeiQiGame")->isHidden());
+
+    QList<QPair<QString, int>> story;
+    auto buttons = find<QWidget>("JHPQuWeiCtl")->findChildren<QToolButton*>();
+    std::sort(buttons.begin(), buttons.end(), [](auto* a, auto* b) { return a->x() < b->x(); });
+    for (auto* b : buttons) story.append({b->objectName(), b->property("Tag").toInt()});
+    QCOMPARE(story, (QList<QPair<QString, int>>{
+                        {"btnChmQuWeiPre", 2}, {"btnChmQuWeiNext", 3}, {"btnChmQuWeiViewAll", 1}, {"btnChmQuWeiView", 0}}));
+    for (auto* b : buttons) QCOMPARE(b->size(), QSize(32, 32));
+  }
+
+  void ribbonHoldsTheCatalog() {
+    auto* ribbon = w_->ribbon();
+    const auto& tabs = lumadi::ModuleCatalog::instance().tabs();
+    QCOMPARE(ribbon->tabCount(), 13);
+    for (int i = 0; i < 13; ++i) {
+      QCOMPARE(ribbon->tabBar()->tabText(i), QString::fromStdString(tabs[static_cast<size_t>(i)].caption));
+      QVERIFY(ribbon->findChild<QWidget*>(QString::fromStdString(tabs[static_cast<size_t>(i)].name)));
+      for (const auto& g : tabs[static_cast<size_t>(i)].groups)
+        QVERIFY2(ribbon->findChild<QWidget*>(QString::fromStdString(g.name)), g.name.c_str());
+    }
+    for (const auto& a : lumadi::ModuleCatalog::instance().actions())
+      QVERIFY2(ribbon->buttonFor(QString::fromStdString(a.name)), a.name.c_str());
+    QCOMPARE(ribbon->buttonFor("actX05_MianJi")->accessibleName(), QString("表面积"));
+    QStringList menu;
+    for (auto* a : ribbon->applicationMenu()->actions()) menu << a->text();
+    QCOMPARE(menu, QStringList({"系统设置", "关于", "退出"}));
+    for (const char* q : {"qatSystemSet", "qatAbout", "qatExit"}) QVERIFY(ribbon->findChild<QToolButton*>(q));
+  }
+
+  void ribbonClicksFillTheHistory() {
+    auto* list = w_->historyList();
+    click("actX01_LiangShuJiaFa1_5");
+    QCOMPARE(historyTexts(list), QStringList({"1.          两数加法运算"}));
+    QCOMPARE(w_->currentCenterPage(), QString("Page_XiaoXue01"));
+    QCOMPARE(grade(1)->currentTag(), 3);
+    click("actX05_MianJi");
+    click("actX01_LiangShuJiaFa1_5");  // again: selected, with a fresh exercise
+    QCOMPARE(historyTexts(list), QStringList({"1.          两数加法运算", "2.          面积"}));
+    QCOMPARE(list->currentRow(), 0);
+    QCOMPARE(grade(1)->exerciseCount(3), 2);
+
+    // A click in the history resumes the module as it was left.
+    click("actX03_YuShuChuFa");
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(0)).center());
+    QCOMPARE(w_->currentCenterPage(), QString("Page_XiaoXue01"));
+    QCOMPARE(grade(1)->exerciseCount(3), 2);
+
+    // Delete the middle entry: renumbered, the last one re-opened.
+    list->setCurrentRow(1);
+    find<QMenu>("pmMoKuaiView")->findChild<QAction*>("mniDelNowSelMokuaiView")->trigger();
+    QCOMPARE(historyTexts(list), QStringList({"1.          两数加法运算", "2.          用竖式计算"}));
+    QCOMPARE(list->currentRow(), 1);
+    QCOMPARE(w_->currentCenterPage(), QString("Page_XiaoXue03"));
+
+    QSignalSpy suspended(w_.get(), &TfrmKOBMath::pagesSuspended);
+    find<QToolButton>("btnClearMoKuaiView")->click();
+    QCOMPARE(list->count(), 0);
+    QCOMPARE(w_->dataModule().History().Count(), 0);
+    QCOMPARE(w_->currentCenterPage(), QString("Page_None"));
+    QCOMPARE(suspended.size(), 1);
+    QCOMPARE(suspended[0][0].toInt(), 2);
+
+    // The calculator buttons record nothing and leave the centre alone.
+    click("actX04_RenShiJiSuanGongJu");
+    QCOMPARE(list->count(), 0);
+    QCOMPARE(w_->currentCenterPage(), QString("Page_None"));
+  }
+
+  void centrePageSwitching() {
+    QStringList events;  // "<signal> <argument> on <centre page at that moment>"
+    connect(w_.get(), &TfrmKOBMath::pagesSuspended, this,
+            [&](int mode) { events << QString("suspend %1 on %2").arg(mode).arg(w_->currentCenterPage()); });
+    connect(w_.get(), &TfrmKOBMath::gameRequested, this,
+            [&](int page) { events << QString("game %1 on %2").arg(page).arg(w_->currentCenterPage()); });
+    connect(w_.get(), &TfrmKOBMath::toolRequested, this, [&](int tag) { events << QString("tool %1").arg(tag); });
+
+    w_->showCenterPage("Page_Flash");
+    click("actX06_JieBiLi");  // the courseware is quietened before the grade page shows
+    w_->findChild<QToolButton*>("btnMineSweepingGame")->click();  // paused after the game page shows
+    w_->findChild<QToolButton*>("btnChmQuWeiView")->click();
+    QCOMPARE(events, QStringList({"suspend 0 on Page_Flash", "game 4 on Page_Games", "suspend 2 on Page_Games",
+                                  "suspend 0 on Page_QuWei"}));
+    events.clear();
+    click("actXTool_YueFenTool");
+    QCOMPARE(events, QStringList({"tool 5"}));
+    QCOMPARE(w_->currentCenterPage(), QString("Page_QuWei"));
+    QCOMPARE(find<QTabWidget>("FuZhuToolPage")->currentIndex(), 1);
+    QCOMPARE(find<QStackedWidget>("nbToolPage")->currentWidget()->objectName(), QString("PageTool_Tools"));
+  }
+
+  void storyBrowserVisitsTheCentreAndComesBack() {
+    w_->show();
+    auto* browser = find<QWidget>("wbQuWei");
+    QCOMPARE(browser->parentWidget()->objectName(), QString("pnlQuWei"));
+    w_->btnChmQuWeiViewClick(1);
+    QCOMPARE(browser->parentWidget()->objectName(), QString("pnlRightQuWei"));
+    QVERIFY(find<QWidget>("pnlLeftQuWei")->isVisible());
+    w_->btnChmQuWeiViewClick(0);
+    QVERIFY(!find<QWidget>("pnlLeftQuWei")->isVisible());
+    QVERIFY(find<QTimer>("tmrChmQuWeiPos")->isActive());
+    click("actX02_JiuJiuChengFaBiao");
+    QTRY_COMPARE_WITH_TIMEOUT(browser->parentWidget()->objectName(), QString("pnlQuWei"), 3000);
+    QVERIFY(!find<QTimer>("tmrChmQuWeiPos")->isActive());
+  }
+
+  void storyButtonsWrapAroundTheTree() {
+    QStandardItemModel model;
+    for (const char* chapter : {"A", "B"}) {
+      auto* item = new QStandardItem(chapter);
+      item->appendRow(new QStandardItem(QString(chapter) + "1"));
+      model.appendRow(item);
+    }
+    QTreeView tree;
+    tree.setModel(&model);
+    QStringList opened;
+    w_->attachStoryTree(&tree, [&](const QModelIndex& i) { opened << i.data().toString(); });
+    w_->btnChmQuWeiViewClick(2);  // nothing selected: node 0, then the one before it, the last
+    w_->btnChmQuWeiViewClick(3);
+    w_->btnChmQuWeiViewClick(3);
+    QCOMPARE(opened, QStringList({"B1", "A", "A1"}));
+  }
+
+  void settingsChooseTabsAndSkin() {
+    cfg_->ShowSemester.fill(false);
+    cfg_->ShowSemester[3] = true;
+    cfg_->PiFuStyle = 13;
+    w_->ApplySettings();
+    auto* ribbon = w_->ribbon();
+    for (int i = 0; i < 13; ++i) QCOMPARE(ribbon->isTabVisible(i), i == 3 || i == 12);
+    QCOMPARE(ribbon->colorScheme(), QString("Office2007Black"));
+    cfg_->PiFuStyle = 200;  // no such skin: the ribbon keeps its scheme
+    cfg_->ShowSemester.fill(false);
+    w_->ApplySettings();
+    QCOMPARE(ribbon->colorScheme(), QString("Office2007Black"));
+    QVERIFY(ribbon->isTabVisible(12));
+  }
+
+  void settingsDialogPreviewUndoneOnCancelAppliedOnOk() {
+    auto* ribbon = w_->ribbon();
+    const QString stored = ribbon->colorScheme();
+    QCOMPARE(stored, QString("Caramel"));  // no settings file: skin 4
+    whenModal<TfrmSystemSet>([ribbon](TfrmSystemSet* d) {
+      d->findChild<QComboBox*>("imgComboBoxPiFu")->setCurrentIndex(19);
+      QCOMPARE(ribbon->colorScheme(), QString("Valentine"));
+      d->findChild<QPushButton*>("btnCancel")->click();
+    });
+    w_->settingsCommand();
+    QCOMPARE(ribbon->colorScheme(), stored);
+
+    whenModal<TfrmSystemSet>([](TfrmSystemSet* d) {
+      d->setAutoStartDir(QDir::tempPath() + "/lumadi-test-autostart-unused");
+      d->findChild<QCheckBox*>("chkErNianJi_02")->setChecked(false);
+      d->findChild<QPushButton*>("btnOK")->click();
+    });
+    w_->settingsCommand();
+    QVERIFY(!ribbon->isTabVisible(3));
+    QVERIFY(ribbon->isTabVisible(2));
+  }
+
+  void exitAsksFirst() {
+    w_->show();
+    QString text, title;
+    bool noIsDefault = false;
+    auto answer = [&](QMessageBox::StandardButton reply) {
+      whenModal<QMessageBox>([&, reply](QMessageBox* box) {
+        text = box->text();
+        title = box->windowTitle();
+        noIsDefault = box->defaultButton() == box->button(QMessageBox::No);
+        box->button(reply)->click();
+      });
+    };
+    answer(QMessageBox::No);
+    w_->findChild<QAction*>("mniExit")->trigger();
+    QCOMPARE(text, QString("确认要退出本系统吗?"));
+    QCOMPARE(title, QString("系统提示"));
+    QVERIFY(noIsDefault);
+    QVERIFY(w_->isVisible());
+    answer(QMessageBox::Yes);
+    w_->findChild<QToolButton*>("qatExit")->click();
+    QVERIFY(!w_->isVisible());
+  }
+};
+
+QTEST_MAIN(MainWindowTest)
+#include "MainWindowTest.moc"
