@@ -52,6 +52,18 @@ QWidget* placeholder(const char* name, const QString& text) {
   return w;
 }
 
+// A splitter over `parts`; the part at `stretch` takes what the others leave.
+QSplitter* splitter(const char* name, Qt::Orientation orientation, std::initializer_list<QWidget*> parts, int stretch,
+                    const QList<int>& sizes) {
+  auto* s = new QSplitter(orientation);
+  s->setObjectName(name);
+  s->setChildrenCollapsible(false);
+  for (QWidget* part : parts) s->addWidget(part);
+  s->setStretchFactor(stretch, 1);
+  s->setSizes(sizes);
+  return s;
+}
+
 QVBoxLayout* fillLayout(QWidget* w) {
   auto* l = new QVBoxLayout(w);
   l->setContentsMargins(0, 0, 0, 0);
@@ -116,15 +128,8 @@ void TfrmKOBMath::buildForm() {
   connect(dxRibbon1, &TRibbon::aboutRequested, this, &TfrmKOBMath::aboutCommand);
   connect(dxRibbon1, &TRibbon::exitRequested, this, &QWidget::close);
 
-  auto* main = new QSplitter(Qt::Horizontal);
-  main->setObjectName("splMain");
-  main->setChildrenCollapsible(false);
-  main->addWidget(buildLeftRegion());
-  main->addWidget(buildCenterRegion());
-  main->addWidget(buildRightRegion());
-  main->setStretchFactor(1, 1);
-  main->setSizes({281, 1280 - 281 - 292, 292});
-  setCentralWidget(main);
+  setCentralWidget(splitter("splMain", Qt::Horizontal, {buildLeftRegion(), buildCenterRegion(), buildRightRegion()}, 1,
+                            {281, 1280 - 281 - 292, 292}));
   buildStatusBar();
 
   tmrShow = new QTimer(this);
@@ -261,19 +266,13 @@ QWidget* TfrmKOBMath::buildCenterRegion() {
 QWidget* TfrmKOBMath::buildStoryPage() {
   auto* page = new QWidget;
   // The splitter's handle shows only while the story tree beside it shows.
-  splChm_QuWei = new QSplitter(Qt::Horizontal);
-  splChm_QuWei->setObjectName("splChm_QuWei");
-  splChm_QuWei->setChildrenCollapsible(false);
   pnlLeftQuWei = namedPanel("pnlLeftQuWei");
   fillLayout(pnlLeftQuWei);
   pnlLeftQuWei->setMinimumWidth(120);
   pnlLeftQuWei->hide();
   pnlRightQuWei = namedPanel("pnlRightQuWei");
   fillLayout(pnlRightQuWei);
-  splChm_QuWei->addWidget(pnlLeftQuWei);
-  splChm_QuWei->addWidget(pnlRightQuWei);
-  splChm_QuWei->setStretchFactor(1, 1);
-  splChm_QuWei->setSizes({225, 800});
+  splChm_QuWei = splitter("splChm_QuWei", Qt::Horizontal, {pnlLeftQuWei, pnlRightQuWei}, 1, {225, 800});
   fillLayout(page)->addWidget(splChm_QuWei);
   return page;
 }
@@ -281,10 +280,6 @@ QWidget* TfrmKOBMath::buildStoryPage() {
 QWidget* TfrmKOBMath::buildRightRegion() {
   auto* right = namedPanel("pnlRight");
   right->setMinimumWidth(200);
-  auto* split = new QSplitter(Qt::Vertical);
-  split->setObjectName("splRight");
-  split->setChildrenCollapsible(false);
-
   FuZhuToolPage = new QTabWidget;
   FuZhuToolPage->setObjectName("FuZhuToolPage");
   scratchTab_ = namedPanel("tabCaoGaoZhi");
@@ -317,11 +312,7 @@ QWidget* TfrmKOBMath::buildRightRegion() {
   auto* bottom = namedPanel("pnlRightBottom");
   bottom->setMinimumHeight(120);
   fillLayout(bottom)->addWidget(buildStoriesPanel());
-  split->addWidget(FuZhuToolPage);
-  split->addWidget(bottom);
-  split->setStretchFactor(0, 1);
-  split->setSizes({600, 187});
-  fillLayout(right)->addWidget(split);
+  fillLayout(right)->addWidget(splitter("splRight", Qt::Vertical, {FuZhuToolPage, bottom}, 0, {600, 187}));
   return right;
 }
 
