@@ -30,6 +30,8 @@
 #include "Ribbon.h"
 #include "RibbonIcons.h"
 #include "ShellLayout.h"
+#include "SideTabWidget.h"
+#include "ToolCursors.h"
 #include "UntParamConfig.h"
 #include "UntSystemSet.h"
 
@@ -96,6 +98,7 @@ TfrmKOBMath::TfrmKOBMath(QWidget* parent) : QMainWindow(parent) {
   setObjectName("frmKOBMath");
   setWindowTitle(QStringLiteral("Lumadi"));
   resize(1280, 800);
+  ToolCursors::load();  // the data module's cursors exist before the window's pieces
   buildForm();
   historyBox_ = std::make_unique<THistoryListBox>(lstMoKuaiView);
   dataModule_.Attach(this, historyBox_.get());
@@ -146,9 +149,8 @@ void TfrmKOBMath::buildForm() {
 QWidget* TfrmKOBMath::buildLeftRegion() {
   auto* left = namedPanel("PnlLeft");
   left->setMinimumWidth(160);
-  ReSourcePage = new QTabWidget;
+  ReSourcePage = new TSideTabWidget;
   ReSourcePage->setObjectName("ReSourcePage");
-  ReSourcePage->setTabPosition(QTabWidget::West);
   ReSourcePage->addTab(buildHistoryTab(), QStringLiteral("操作历史记录"));
   ReSourcePage->addTab(createCoursewareControl(), QStringLiteral("课件库"));
   ReSourcePage->addTab(buildGamesPane(), QStringLiteral("智力游戏"));
