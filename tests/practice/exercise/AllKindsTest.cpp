@@ -38,6 +38,7 @@ std::string Untypeable(const SlotDef& slot, const std::string& text) {
         if (item.writes == text) return "";
       return "no menu item writes it";
     }
+    case Input::BorrowMark: return text == "1" || text.empty() ? "" : "a mark is set or not";
   }
   return "unknown input";
 }
@@ -68,6 +69,20 @@ TEST(AllKinds, RightAnswersAreTypeableAndJudgedRight) {
       for (const SlotDef& slot : form.slots) {
         if (inst.hidden.count(slot.name)) continue;
         Entry blank = entry;
+        // A borrow mark has no unanswered state; it must be set exactly when
+        // its column borrows.
+        if (slot.input == Input::BorrowMark) {
+          blank.text[slot.name] = entry.text[slot.name] == "1" ? "" : "1";
+          kind->normalise(inst, blank);
+          EXPECT_FALSE(kind->check(inst, blank, {}).right) << "flipped " << slot.name << " seed " << seed;
+          continue;
+        }
+        if (inst.optional.count(slot.name)) {
+          blank.text[slot.name] = "?";
+          kind->normalise(inst, blank);
+          EXPECT_TRUE(kind->check(inst, blank, {}).right) << "optional " << slot.name << " seed " << seed;
+          continue;
+        }
         blank.text[slot.name] = "?";
         kind->normalise(inst, blank);
         EXPECT_FALSE(kind->check(inst, blank, {}).right) << slot.name << " seed " << seed;

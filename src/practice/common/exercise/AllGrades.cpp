@@ -3,6 +3,7 @@
 // Each grade's model library adds its exercises when it is part of the build.
 #ifdef LUMADI_HAS_LOWER_MODEL
 #include "Grade1Kinds.h"
+#include "Grade2Kinds.h"
 #endif
 #ifdef LUMADI_HAS_MIDDLE_MODEL
 #include "Grade3Kinds.h"
@@ -16,6 +17,7 @@ Registry MakeAll() {
   Registry r;
 #ifdef LUMADI_HAS_LOWER_MODEL
   AddGrade1(r);
+  AddGrade2(r);
 #endif
 #ifdef LUMADI_HAS_MIDDLE_MODEL
   AddGrade3(r);

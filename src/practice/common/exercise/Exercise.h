@@ -17,6 +17,10 @@ class Dice;
 enum class Input {
   IntSpin,  // "?" label over a hidden spin edit of whole numbers lo..hi
   Symbol,   // "?" label that pops up a symbol menu (SlotDef::menu)
+  // Borrow mark of a written subtraction: a check box that turns into a small
+  // dot when clicked and back when the dot is clicked. Reads "1" while the dot
+  // shows, "" otherwise; it has no unanswered state.
+  BorrowMark,
 };
 
 struct SlotDef {
@@ -28,6 +32,10 @@ struct SlotDef {
   // The spin edit writes its value only when the pupil leaves it, not on
   // every change.
   bool writeOnLeave = false;
+  // A carry cell of a written calculation: a small digit between the rows.
+  bool small = false;
+  // Labels that copy this slot's text as soon as it changes ("?" shows blank).
+  std::vector<std::string> mirrors;
 };
 
 struct Token {
@@ -63,6 +71,10 @@ struct Form {
   std::vector<std::string> pictures;   // result pictures; several = one verdict each
   std::array<std::string, 3> buttons;  // 下一题, 确定, 正确答案 ("" = none)
   int cellWidth = 0;                   // Grid: column width in pixels, 0 = automatic
+  // Grid: a written calculation (竖式), digits aligned in place-value columns.
+  bool column = false;
+  // The "国际标准书写" check box that switches the unit names ("" = none).
+  std::string unitToggle;
 
   // Index of the slot with this control name, or -1.
   int slotIndex(const std::string& name) const;
@@ -76,6 +88,12 @@ struct Instance {
   std::map<std::string, std::string> expect;      // slot name -> expected text
   std::set<std::string> hidden;                   // controls hidden for this draw
   std::map<std::string, double> fig;              // painter parameters
+  // Shown slots the pupil may leave "?" in this draw (a leading digit that
+  // reads as 0).
+  std::set<std::string> optional;
+  // Unit labels: control name -> unit ("XiaoXue02/cm"); their texts follow
+  // the unit style (see UnitText.h).
+  std::map<std::string, std::string> units;
   bool operator==(const Instance&) const = default;
 };
 
@@ -86,7 +104,7 @@ struct Entry {
 
 // Settings a check may depend on.
 struct Context {
-  bool standardUnits = false;
+  bool standardUnits = false;  // "国际标准书写" ticked: unit symbols instead of names
 };
 
 struct Verdict {

@@ -1,6 +1,7 @@
 #include <algorithm>
 
 #include "Exercise.h"
+#include "UnitText.h"
 
 namespace lumadi::practice {
 
@@ -83,7 +84,9 @@ std::vector<std::string> ReadAll(const Instance& inst, const std::vector<Token>&
 
 }  // namespace
 
-Instance ExerciseKind::reveal(const Instance& inst, const Context&) const {
+Instance ExerciseKind::reveal(const Instance& drawn, const Context& ctx) const {
+  Instance inst = drawn;
+  ApplyUnits(inst, ctx.standardUnits);
   const Form& f = form(inst);
   Instance out;
   out.variant = inst.variant;

@@ -24,6 +24,9 @@ struct ModuleDef {
   std::string caption;
   std::vector<std::string> kinds;
   bool alwaysRebuild = false;  // regenerates even when re-opened from the history
+  // The exercises of the page this module shows; the others are hidden
+  // (empty: all of them).
+  std::vector<std::string> shown = {};
 };
 
 // A symbol popup menu. Choosing an item writes `writes` into the slot last
