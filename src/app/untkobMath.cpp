@@ -34,6 +34,7 @@
 #include "ToolCursors.h"
 #include "UntParamConfig.h"
 #include "UntSystemSet.h"
+#include "UntXiaoXueTool.h"
 
 namespace {
 
@@ -383,7 +384,11 @@ QWidget* TfrmKOBMath::createGamesHost() { return placeholder("frameGameTemplate1
 
 QWidget* TfrmKOBMath::createScratchPaper() { return placeholder("frameCaoGaoZhi1", QStringLiteral("草稿纸")); }
 
-QWidget* TfrmKOBMath::createToolsHost() { return placeholder("frameXiaoXueTool1", QStringLiteral("工具")); }
+QWidget* TfrmKOBMath::createToolsHost() {
+  auto* host = new TframeXiaoXueTool;
+  connect(this, &TfrmKOBMath::toolRequested, host, &TframeXiaoXueTool::ShowTool);
+  return host;
+}
 
 // The perpetual calendar form; none until it exists.
 QWidget* TfrmKOBMath::createCalendar() { return nullptr; }
