@@ -33,6 +33,7 @@
 #include "SideTabWidget.h"
 #include "ToolCursors.h"
 #include "UntParamConfig.h"
+#include "UntGamesTemplate.h"
 #include "UntSystemSet.h"
 #include "UntXiaoXueTool.h"
 
@@ -380,7 +381,13 @@ void TfrmKOBMath::buildStatusBar() {
 
 QWidget* TfrmKOBMath::createGradeFrame(int grade) { return new TPlaceholderGradeFrame(grade); }
 
-QWidget* TfrmKOBMath::createGamesHost() { return placeholder("frameGameTemplate1", QStringLiteral("智力游戏")); }
+QWidget* TfrmKOBMath::createGamesHost() {
+  auto* host = new TframeGameTemplate;
+  connect(this, &TfrmKOBMath::gameRequested, host, &TframeGameTemplate::ShowGame);
+  return host;
+}
+
+static TframeGameTemplate* gamesHostOf(const QObject* window) { return window->findChild<TframeGameTemplate*>(); }
 
 QWidget* TfrmKOBMath::createScratchPaper() { return placeholder("frameCaoGaoZhi1", QStringLiteral("草稿纸")); }
 
@@ -403,19 +410,25 @@ QWidget* TfrmKOBMath::createBrowser(const char* name) { return namedPanel(name);
 
 void TfrmKOBMath::initScratchPaper() {}
 
-void TfrmKOBMath::initGamesHost() {}
+void TfrmKOBMath::initGamesHost() {
+  if (auto* host = gamesHostOf(this)) host->InitGames();
+}
 
 // The knowledge book, the courseware and the story book open their packs
 // beside the executable: "ResCHM_Book.exe", "ResFlash_Shell.exe", "ResCHM_QuWei.exe".
 void TfrmKOBMath::initBooks() {}
 
-void TfrmKOBMath::pauseGames() {}
+void TfrmKOBMath::pauseGames() {
+  if (auto* host = gamesHostOf(this)) host->PauseMineSweeper();
+}
 
 void TfrmKOBMath::blankCoursewareBrowser() {}
 
 void TfrmKOBMath::releaseScratchPaper() {}
 
-void TfrmKOBMath::releaseGamesHost() {}
+void TfrmKOBMath::releaseGamesHost() {
+  if (auto* host = gamesHostOf(this)) host->DoneGames();
+}
 
 QWidget* TfrmKOBMath::centerPage(const QString& name) const {
   for (int i = 0; i < nbCenter->count(); ++i)
