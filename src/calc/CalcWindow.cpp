@@ -1,5 +1,6 @@
 #include "CalcWindow.h"
 
+#include <QCoreApplication>
 #include <QFontMetrics>
 #include <QGridLayout>
 #include <QKeyEvent>
@@ -31,7 +32,7 @@ constexpr KeyDef kKeys[] = {
     {"=", "=", "等于", "btnEquals"},    {"+", "+", "加", "btnPlus"}};
 
 const char* kStyle = R"(
-  CalcWindow { background: #e8f4ea; }
+  CalcPad, CalcWindow { background: #e8f4ea; }
   QLabel#lblDisplay { background: white; border: 2px solid #7bb58a; border-radius: 8px;
                       padding: 4px 10px; font-size: 30px; color: #203020; }
   QLabel#lblHistory { color: #607060; font-size: 14px; }
@@ -47,10 +48,9 @@ const char* kStyle = R"(
 
 }  // namespace
 
-CalcWindow::CalcWindow(QWidget* parent) : QWidget(parent) {
-  setObjectName(QStringLiteral("frmCalc"));
-  setWindowTitle(QStringLiteral("计算器"));
-  setWindowFlag(Qt::WindowStaysOnTopHint);
+CalcPad::CalcPad(QWidget* parent) : QWidget(parent) {
+  setObjectName(QStringLiteral("pnlCalcPad"));
+  setAttribute(Qt::WA_StyledBackground);
   setStyleSheet(QString::fromUtf8(kStyle));
 
   auto* layout = new QVBoxLayout(this);
@@ -84,15 +84,16 @@ CalcWindow::CalcWindow(QWidget* parent) : QWidget(parent) {
   layout->addLayout(keys);
   setFocusPolicy(Qt::StrongFocus);
   refresh();
-  setFixedSize(sizeHint());
 }
 
-void CalcWindow::press(const QString& key) {
+void CalcPad::press(const QString& key) {
+  bool wasResult = calculator_.showingResult();
   calculator_.press(key.toStdString());
   refresh();
+  if (!wasResult && calculator_.showingResult()) emit evaluated(QString::fromStdString(calculator_.display()));
 }
 
-void CalcWindow::refresh() {
+void CalcPad::refresh() {
   // A long expression loses its beginning, so the end being typed stays in view.
   auto show = [](QLabel* label, const std::string& text) {
     QString full = QString::fromStdString(text);
@@ -105,7 +106,7 @@ void CalcWindow::refresh() {
   lblNote->setText(QString::fromStdString(calculator_.note()));
 }
 
-void CalcWindow::keyPressEvent(QKeyEvent* event) {
+void CalcPad::keyPressEvent(QKeyEvent* event) {
   QString text = event->text();
   switch (event->key()) {
     case Qt::Key_Return: case Qt::Key_Enter: text = QStringLiteral("="); break;
@@ -118,6 +119,20 @@ void CalcWindow::keyPressEvent(QKeyEvent* event) {
   if (text.isEmpty()) return QWidget::keyPressEvent(event);
   press(text);
 }
+
+CalcWindow::CalcWindow(QWidget* parent) : QWidget(parent), pad_(new CalcPad(this)) {
+  setObjectName(QStringLiteral("frmCalc"));
+  setWindowTitle(QStringLiteral("计算器"));
+  setWindowFlag(Qt::WindowStaysOnTopHint);
+  auto* layout = new QVBoxLayout(this);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->addWidget(pad_);
+  setFocusProxy(pad_);
+  setFixedSize(sizeHint());
+}
+
+// Keys sent to the window itself go to the pad.
+void CalcWindow::keyPressEvent(QKeyEvent* event) { QCoreApplication::sendEvent(pad_, event); }
 
 void CalcWindow::bringForward() {
   if (isMinimized()) showNormal();

@@ -5,18 +5,21 @@
 
 class QLabel;
 
-// The friendly pocket calculator window: a history line, a large display, a
-// note for exact fractions and mistakes, and big keys. Works from the
-// keyboard as well: digits, + - * / ( ) . Enter, Backspace, Esc.
-class CalcWindow : public QWidget {
+// A pocket calculator's face: a history line, a large display, a note for
+// exact fractions and mistakes, and big keys. Works from the keyboard as
+// well: digits, + - * / ( ) . Enter, Backspace, Esc. Used by the calculator
+// program and by the drop-down of a practice page's calculator field.
+class CalcPad : public QWidget {
   Q_OBJECT
  public:
-  explicit CalcWindow(QWidget* parent = nullptr);
+  explicit CalcPad(QWidget* parent = nullptr);
 
-  // Restores the window, centres it on its screen and brings it to the front.
-  void bringForward();
   // The effect of one key, as the buttons and keyboard send it.
   void press(const QString& key);
+
+ signals:
+  // "=" worked an expression out; the value as the display shows it.
+  void evaluated(const QString& value);
 
  protected:
   void keyPressEvent(QKeyEvent* event) override;
@@ -28,4 +31,21 @@ class CalcWindow : public QWidget {
   QLabel* lblHistory = nullptr;
   QLabel* lblDisplay = nullptr;
   QLabel* lblNote = nullptr;
+};
+
+// The calculator program's window.
+class CalcWindow : public QWidget {
+  Q_OBJECT
+ public:
+  explicit CalcWindow(QWidget* parent = nullptr);
+
+  // Restores the window, centres it on its screen and brings it to the front.
+  void bringForward();
+  CalcPad* pad() const { return pad_; }
+
+ protected:
+  void keyPressEvent(QKeyEvent* event) override;
+
+ private:
+  CalcPad* pad_;
 };

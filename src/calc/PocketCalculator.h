@@ -18,6 +18,8 @@ class PocketCalculator {
   const std::string& history() const { return history_; }
   // The exact fraction of a result whose decimal is rounded, or why "=" failed.
   const std::string& note() const { return note_; }
+  // True while the display shows the result of "=".
+  bool showingResult() const { return showingResult_; }
 
   static constexpr std::size_t kMaxCharacters = 120;
 
