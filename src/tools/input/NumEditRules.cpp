@@ -1,0 +1,100 @@
+#include "NumEditRules.h"
+
+#include "NumText.h"
+#include "TextCodec.h"
+
+#include <charconv>
+
+namespace lumadi {
+namespace {
+
+void PopCharacter(std::string& text) {
+  while (!text.empty() && (static_cast<unsigned char>(text.back()) & 0xC0) == 0x80) text.pop_back();
+  if (!text.empty()) text.pop_back();
+}
+
+std::string WithoutLeadingZeros(const std::string& text) {
+  std::size_t first = text.find_first_not_of('0');
+  if (first == std::string::npos) return "0";
+  if (text[first] == '.') return text.substr(first - 1);
+  return text.substr(first);
+}
+
+// One round: the first rule that changes the text decides it.
+std::string CorrectOnce(std::string text, const NumEditLimits& limits) {
+  std::size_t length = Utf8Length(text);
+  if (!IsNumberText(text)) {
+    if (length == 1) return "";
+    PopCharacter(text);
+    return text;
+  }
+  if (length > 1 && text.front() == '0') {
+    std::string trimmed = WithoutLeadingZeros(text);
+    if (trimmed != text) return trimmed;
+  }
+  if (length > 1) {
+    double value = *NumberValue(text);
+    if (value > limits.max()) return NumText(limits.max());
+    if (value < limits.min()) return NumText(limits.min());
+  }
+  while (Utf8Length(text) > static_cast<std::size_t>(limits.maxLen())) PopCharacter(text);
+  return text;
+}
+
+}  // namespace
+
+void NumEditLimits::setMin(double value) {
+  if (!(value >= kLowest)) value = kLowest;
+  min_ = value;
+  if (min_ > max_) max_ = min_;
+}
+
+void NumEditLimits::setMax(double value) {
+  if (!(value <= kHighest)) value = kHighest;
+  max_ = value;
+  if (max_ < min_) min_ = max_;
+}
+
+void NumEditLimits::setMaxLen(int value) { maxLen_ = value < 1 ? 1 : value; }
+
+bool IsNumberText(std::string_view text) {
+  if (!text.empty() && text.front() == '-') text.remove_prefix(1);
+  int digits = 0, points = 0;
+  for (char c : text) {
+    if (c >= '0' && c <= '9') ++digits;
+    else if (c == '.') ++points;
+    else return false;
+  }
+  return digits > 0 && points <= 1;
+}
+
+std::optional<double> NumberValue(std::string_view text) {
+  if (!IsNumberText(text)) return std::nullopt;
+  double value = 0;
+  // from_chars reads the sign itself but not a text that starts with "." after it.
+  std::string padded(text);
+  if (padded.front() == '.') padded.insert(padded.begin(), '0');
+  if (padded.rfind("-.", 0) == 0) padded.insert(padded.begin() + 1, '0');
+  auto [end, error] = std::from_chars(padded.data(), padded.data() + padded.size(), value);
+  if (error != std::errc{} || end != padded.data() + padded.size()) return std::nullopt;
+  return value;
+}
+
+bool AcceptsNumKey(char32_t key, std::string_view text) {
+  if (key == '.') return text.find('.') == std::string_view::npos;
+  if (key == '-') return text.find('-') == std::string_view::npos;
+  return key == '\b' || (key >= '0' && key <= '9');
+}
+
+std::string CorrectNumText(std::string text, const NumEditLimits& limits) {
+  constexpr int kRounds = 64;
+  for (int round = 0; round < kRounds; ++round) {
+    std::string next = CorrectOnce(text, limits);
+    if (next == text) return text;
+    text = std::move(next);
+  }
+  while (Utf8Length(text) > static_cast<std::size_t>(limits.maxLen())) PopCharacter(text);
+  return text;
+}
+
+}  // namespace lumadi
