@@ -29,8 +29,13 @@ void CalculatorLauncher::show() {
     emit finished(true);
     return;
   }
-  // Started detached, so the calculator stays open when this program ends.
-  if (!QFileInfo(program_).isExecutable() || !QProcess::startDetached(program_, {}, QString(), &pid_)) {
+  // Started detached, so the calculator stays open when this program ends;
+  // its console output goes nowhere, as befits a window program.
+  QProcess process;
+  process.setProgram(program_);
+  process.setStandardOutputFile(QProcess::nullDevice());
+  process.setStandardErrorFile(QProcess::nullDevice());
+  if (!QFileInfo(program_).isExecutable() || !process.startDetached(&pid_)) {
     emit finished(false);
     return;
   }

@@ -1,4 +1,5 @@
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QPushButton>
@@ -14,13 +15,17 @@
 #include <signal.h>
 
 namespace {
-// How many running processes run the calculator program.
-int RunningCalculators() {
+// How many running processes run the calculator program for this test's
+// runtime folder (other tests may run their own at the same time).
+int RunningCalculators(const QString& runtimeDir) {
   QString program = QFileInfo(QStringLiteral(CALC_PROGRAM)).canonicalFilePath();
+  QByteArray ours = "XDG_RUNTIME_DIR=" + runtimeDir.toUtf8();
   int count = 0;
   for (const QString& pid : QDir(QStringLiteral("/proc")).entryList(QDir::Dirs)) {
     QFileInfo exe(QStringLiteral("/proc/%1/exe").arg(pid));
-    if (exe.isSymLink() && exe.symLinkTarget() == program) ++count;
+    if (!exe.isSymLink() || exe.symLinkTarget() != program) continue;
+    QFile environ(QStringLiteral("/proc/%1/environ").arg(pid));
+    if (environ.open(QIODevice::ReadOnly) && environ.readAll().split('\0').contains(ours)) ++count;
   }
   return count;
 }
@@ -29,11 +34,15 @@ int RunningCalculators() {
 class CalcFieldTest : public QObject {
   Q_OBJECT
   QTemporaryDir runtime_;
+  qint64 started_ = 0;
 
  private slots:
   void initTestCase() {
     QVERIFY(runtime_.isValid());
     qputenv("XDG_RUNTIME_DIR", runtime_.path().toUtf8());
+  }
+  void cleanupTestCase() {
+    if (started_ > 0) ::kill(static_cast<pid_t>(started_), SIGTERM);
   }
 
   void fieldButtonOpensThePanelAndShowsTheResult() {
@@ -79,7 +88,7 @@ class CalcFieldTest : public QObject {
     QSignalSpy done(&launcher, &lumadi::CalculatorLauncher::finished);
     launcher.show();
     QVERIFY(done.wait(10000));
-    qint64 pid = launcher.startedPid();
+    qint64 pid = started_ = launcher.startedPid();
     QVERIFY(pid > 0);
     // A slow start may outlast the one-second poll; the program still comes up.
     QTRY_VERIFY_WITH_TIMEOUT(lumadi::calc::AskToShow(50), 10000);
@@ -88,9 +97,10 @@ class CalcFieldTest : public QObject {
     QCOMPARE(done.count(), 2);
     QCOMPARE(done.at(1).at(0).toBool(), true);
     QCOMPARE(launcher.startedPid(), pid);
-    QCOMPARE(RunningCalculators(), 1);
+    QCOMPARE(RunningCalculators(runtime_.path()), 1);
     ::kill(static_cast<pid_t>(pid), SIGTERM);
-    QTRY_COMPARE_WITH_TIMEOUT(RunningCalculators(), 0, 5000);
+    started_ = 0;
+    QTRY_COMPARE_WITH_TIMEOUT(RunningCalculators(runtime_.path()), 0, 5000);
   }
 };
 
