@@ -137,6 +137,7 @@ class MineSweepingViewTest : public QObject {
     QCOMPARE(statusText(&frame, 2), QString("25×16"));
     QCOMPARE(statusText(&frame, 3), QString("99999 秒"));
     QVERIFY(statusText(&frame, 4).contains('-'));   // 24 columns and more: date and time
+    saveShot(&frame, "minesweeper-expert.png");
 
     frame.findChild<QRadioButton*>("rbChuJi")->click();
     QCOMPARE(frame.game().size(), (FieldSize{9, 9, 10}));
