@@ -30,6 +30,7 @@
 #include "Ribbon.h"
 #include "RibbonIcons.h"
 #include "ShellLayout.h"
+#include "ShowCalculator.h"
 #include "SideTabWidget.h"
 #include "ToolCursors.h"
 #include "UntParamConfig.h"
@@ -525,11 +526,8 @@ void TfrmKOBMath::ShowGradeModule(int grade, int tag, bool fresh) {
   if (auto* frame = gradeFrame(grade)) frame->ShowModule(tag, fresh);
 }
 
-// The calculator program beside this one; asking it again brings it forward.
-void TfrmKOBMath::StartCalculator() {
-  const QString calc = QString::fromStdString(lumadi::Paths::asset("Tool\\calc").string());
-  if (QFileInfo(calc).isExecutable()) QProcess::startDetached(calc, {});
-}
+// Starts the calculator program beside this one, or brings the open one forward.
+void TfrmKOBMath::StartCalculator() { lumadi::ShowCalculator(); }
 
 void TfrmKOBMath::ShowTool(int tag) {
   nbToolPage->setCurrentWidget(pageToolTools_);
