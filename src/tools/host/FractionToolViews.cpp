@@ -185,8 +185,9 @@ TfrmFenShuJiaJianFaTool::TfrmFenShuJiaJianFaTool(QWidget* parent) : QWidget(pare
   auto* column = new QVBoxLayout(this);
   auto* row = new QHBoxLayout;
   Row(row, {new TFractionStack(this, edtNum01_, edtNum02_, "FenHao01"), lblYunSuanFuHao_,
-            new TFractionStack(this, edtNum03_, edtNum04_, "FenHao02"), MakeLabel(this, "="), result_, ok});
+            new TFractionStack(this, edtNum03_, edtNum04_, "FenHao02"), MakeLabel(this, "="), result_});
   column->addLayout(row);
+  column->addWidget(ok, 0, Qt::AlignCenter);
   column->addWidget(mmoFMXiangJia_, 1);
 }
 

@@ -41,7 +41,8 @@ TfrmFenShuChengZhengShuTool::TfrmFenShuChengZhengShuTool(QWidget* parent) : QWid
   auto* column = new QVBoxLayout(this);
   column->addLayout(ExpressionRow({new TFractionStack(this, edtNum01_, edtNum02_, "FenHao01"),
                                    MakeLabel(this, "×", "lblChengHao"), edtNum03_, MakeLabel(this, "=", "lblDengHao"),
-                                   result_, ok}));
+                                   result_}));
+  column->addWidget(ok, 0, Qt::AlignCenter);
   column->addWidget(mmoResult_, 1);
 }
 
@@ -65,7 +66,8 @@ TframeFenShuChFenShuTool::TframeFenShuChFenShuTool(QWidget* parent) : QWidget(pa
   auto* column = new QVBoxLayout(this);
   column->addLayout(ExpressionRow({new TFractionStack(this, edtNum01_, edtNum02_, "FenHao01"), MakeLabel(this, "×"),
                                    new TFractionStack(this, edtNum03_, edtNum04_, "FenHao02"), MakeLabel(this, "="),
-                                   result_, ok}));
+                                   result_}));
+  column->addWidget(ok, 0, Qt::AlignCenter);
   column->addWidget(mmoResult_, 1);
 }
 

@@ -51,10 +51,15 @@ void TframeXiaoXueTool::build(int page) {
   auto* fill = new QVBoxLayout(panel);
   fill->setContentsMargins(0, 0, 0, 0);
   fill->addWidget(tools_[page]);
-  // The design size, grown where this font needs more room.
-  QSize hint = tools_[page]->minimumSizeHint();
-  panel->resize(std::max(kToolPages[page].panelWidth, hint.width()),
-                std::max(kToolPages[page].panelHeight, hint.height()));
+}
+
+QSize TframeXiaoXueTool::panelSize(int page) const {
+  // The design size, narrowed to a smaller frame as far as the tool allows
+  // and grown where this font needs more room.
+  const ToolPage& def = kToolPages[page];
+  QSize least = tools_[page] ? tools_[page]->minimumSizeHint() : QSize(0, 0);
+  return {std::max(least.width(), std::min(def.panelWidth, width())),
+          std::max(least.height(), std::min(def.panelHeight, height()))};
 }
 
 void TframeXiaoXueTool::ShowTool(int tag) {
@@ -76,8 +81,10 @@ QWidget* TframeXiaoXueTool::panel(int page) const {
 }
 
 void TframeXiaoXueTool::FrameResize() {
-  for (QWidget* panel : panels_) {
+  for (int page = 0; page < kToolPageCount; ++page) {
+    QWidget* panel = panels_[page];
     if (!panel) continue;
+    panel->resize(panelSize(page));
     auto pos = CentredPanel(width(), height(), panel->width(), panel->height(), panel->property("Tag").toInt());
     if (pos) panel->move(pos->left, pos->top);
   }

@@ -27,6 +27,7 @@ class TframeXiaoXueTool : public QWidget {
 
  private:
   void build(int page);
+  QSize panelSize(int page) const;
   QStackedWidget* JvPageList1_;
   std::array<QWidget*, lumadi::tools::kToolPageCount> panels_{};
   std::array<QWidget*, lumadi::tools::kToolPageCount> tools_{};

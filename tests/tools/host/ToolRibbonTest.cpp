@@ -1,15 +1,18 @@
 // The tools tab of the ribbon opens each tool on the tools page of the main
 // window, where its "确定" works.
+#include <QDir>
 #include <QPushButton>
 #include <QStackedWidget>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QToolButton>
 #include <QtTest>
+#include <fstream>
 #include <memory>
 
 #include "Paths.h"
 #include "Ribbon.h"
+#include "UntIniLanguage.h"
 #include "UntParamConfig.h"
 #include "UntXiaoXueTool.h"
 #include "untkobMath.h"
@@ -18,6 +21,7 @@ class ToolRibbonTest : public QObject {
   Q_OBJECT
   QTemporaryDir dir_;
   std::unique_ptr<lumadi::TParamConfig> cfg_;
+  std::unique_ptr<lumadi::TMyIniLanguage> language_;
 
  private slots:
   void initTestCase() {
@@ -25,8 +29,12 @@ class ToolRibbonTest : public QObject {
     auto settings = std::filesystem::path(dir_.path().toStdString()) / "ParamConfig.ini";
     cfg_ = std::make_unique<lumadi::TParamConfig>(settings, settings);
     lumadi::SetParamConfig(cfg_.get());
+    std::ofstream(settings) << "[Language]\nLangID=2052\n";
+    language_ = std::make_unique<lumadi::TMyIniLanguage>(settings, std::filesystem::path(LUMADI_SOURCE_DIR) / "assets");
+    lumadi::SetLanguage(language_.get());
   }
   void cleanupTestCase() {
+    lumadi::SetLanguage(nullptr);
     lumadi::SetParamConfig(nullptr);
     lumadi::Paths::overrideForTesting({}, {});
   }
@@ -62,6 +70,10 @@ class ToolRibbonTest : public QObject {
       ++tag;
     }
     QCOMPARE(w.currentCenterPage(), "Page_None");  // the centre page never changes
+    w.ribbon()->buttonFor("actXTool_FenShuJiaJianTool")->click();
+    QCoreApplication::processEvents();
+    QDir().mkpath("screenshots");
+    QVERIFY(w.grab().save("screenshots/main-window-tools.png"));
   }
 };
 
