@@ -191,7 +191,11 @@ TfrmFenShuJiaJianFaTool::TfrmFenShuJiaJianFaTool(QWidget* parent) : QWidget(pare
   column->addWidget(mmoFMXiangJia_, 1);
 }
 
-void TfrmFenShuJiaJianFaTool::lblYunSuanFuHaoClick() { pmYunSuanFuHao_->popup(QCursor::pos()); }
+void TfrmFenShuJiaJianFaTool::lblYunSuanFuHaoClick() {
+  // At the mouse when it clicked the sign; under the sign when a key did.
+  const bool byMouse = lblYunSuanFuHao_->rect().contains(lblYunSuanFuHao_->mapFromGlobal(QCursor::pos()));
+  pmYunSuanFuHao_->popup(byMouse ? QCursor::pos() : lblYunSuanFuHao_->mapToGlobal(lblYunSuanFuHao_->rect().bottomLeft()));
+}
 
 void TfrmFenShuJiaJianFaTool::SetOperator(bool subtract) { lblYunSuanFuHao_->setText(subtract ? "-" : "+"); }
 

@@ -264,7 +264,10 @@ class ToolViewsTest : public QObject {
     QVERIFY(!Child(tool, "lblNum04R")->isHidden());
 
     auto* menu = Child<QMenu>(tool, "pmYunSuanFuHao");
+    QTest::keyClick(Child(tool, "lblYunSuanFuHao"), Qt::Key_Space);  // the sign works from the keyboard too
+    QVERIFY(menu->isVisible());
     menu->actions().at(1)->trigger();
+    menu->hide();
     QCOMPARE(Text(tool, "lblYunSuanFuHao"), "-");
     inputs(2, 7, 3, 7);
     const QString memo = Text(tool, "mmoFMXiangJia");
