@@ -72,6 +72,7 @@ TEST(AllKinds, RightAnswersAreTypeableAndJudgedRight) {
         // A borrow mark has no unanswered state; it must be set exactly when
         // its column borrows.
         if (slot.input == Input::BorrowMark) {
+          if (inst.optional.count(slot.name)) continue;  // a surplus mark is not judged
           blank.text[slot.name] = entry.text[slot.name] == "1" ? "" : "1";
           kind->normalise(inst, blank);
           EXPECT_FALSE(kind->check(inst, blank, {}).right) << "flipped " << slot.name << " seed " << seed;

@@ -89,7 +89,7 @@ struct Instance {
   std::set<std::string> hidden;                   // controls hidden for this draw
   std::map<std::string, double> fig;              // painter parameters
   // Shown slots the pupil may leave "?" in this draw (a leading digit that
-  // reads as 0).
+  // reads as 0), and borrow marks the check does not judge when set.
   std::set<std::string> optional;
   // Unit labels: control name -> unit ("XiaoXue02/cm"); their texts follow
   // the unit style (see UnitText.h).

@@ -10,11 +10,13 @@ namespace lumadi::practice {
 namespace {
 
 // International symbol -> key of the unit's name in the language file.
-constexpr std::array<std::pair<const char*, const char*>, 16> kNames = {{
+constexpr std::array<std::pair<const char*, const char*>, 21> kNames = {{
     {"mm", "HaoMi"}, {"cm", "LiMi"}, {"dm", "FenMi"}, {"m", "Mi"}, {"km", "QianMi"},
     {"g", "Ke"}, {"kg", "QianKe"}, {"t", "Dun"},
     {"h", "XiaoShi"}, {"min", "FenZhong"}, {"s", "Miao"},
     {"cm²", "PFLiMi"}, {"dm²", "PFFenMi"}, {"m²", "PFMi"}, {"km²", "PFQianMi"}, {"ha", "GongQing"},
+    // Grade 3 writes the square units with the ㎡ sign.
+    {"c㎡", "PFLiMi"}, {"d㎡", "PFFenMi"}, {"㎡", "PFMi"}, {"k㎡", "PFQianMi"}, {"h㎡", "GongQing"},
 }};
 
 }  // namespace

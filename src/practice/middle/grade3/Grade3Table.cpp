@@ -16,16 +16,16 @@ struct TopicRow {
 
 const std::array<TopicRow, 24>& Topics() {
   static const std::array<TopicRow, 24> rows = {{
-      {"Page01_RenShiHaoMiFenMi", "毫米、分米的认识", {}},
-      {"Page02_RenShiQianMi", "千米的认识", {}},
-      {"Page03_RenShiDun", "吨的认识", {}},
-      {"Page04_WanJiaFaBiSuan", "加法笔算", {}},
-      {"Page05_WanJianFaBiSuan", "减法笔算", {}},
-      {"Page06_WanJiaFaJianYan", "加法验算", {}},
-      {"Page07_WanJianFaJianYan", "减法验算", {}},
+      {"Page01_RenShiHaoMiFenMi", "毫米、分米的认识", {"g3.length_conversion", "g3.length_calculation"}},
+      {"Page02_RenShiQianMi", "千米的认识", {"g3.km_conversion", "g3.km_calculation"}},
+      {"Page03_RenShiDun", "吨的认识", {"g3.ton_conversion", "g3.ton_calculation"}},
+      {"Page04_WanJiaFaBiSuan", "加法笔算", {"g3.written_add"}},
+      {"Page05_WanJianFaBiSuan", "减法笔算", {"g3.written_sub"}},
+      {"Page06_WanJiaFaJianYan", "加法验算", {"g3.add_check"}},
+      {"Page07_WanJianFaJianYan", "减法验算", {"g3.sub_check"}},
       {"Page08_YuShuChuFa", "用竖式计算", {}},
-      {"Page09_ShiJianHuanSuan", "时间的计算", {}},
-      {"Page10_ShiJianBiJiaoDaXiao", "时间比较大小", {}},
+      {"Page09_ShiJianHuanSuan", "时间的计算", {"g3.time_conversion"}},
+      {"Page10_ShiJianBiJiaoDaXiao", "时间比较大小", {"g3.time_comparison"}},
       {"Page11_DuoWeiChengYiWeiKouSuan", "口算", {}},
       {"Page12_DuoWeiChengYiWeiBiSuan", "笔算", {}},
       {"Page13_RenShiFenShu", "几分之几", {}},
@@ -35,9 +35,9 @@ const std::array<TopicRow, 24>& Topics() {
       {"Page17_ChuFaBiSuan", "笔算除法", {}},
       {"Page18_LWSCFKouSuan", "口算乘法", {}},
       {"Page19_LWSCFBiSuan", "笔算乘法", {}},
-      {"Page20_MianJiJiSuan", "面积的计算", {}},
-      {"Page21_MianJiDanWeiJinLv", "面积单位进率", {}},
-      {"Page22_GQPFQM", "公顷、平方千米", {}},
+      {"Page20_MianJiJiSuan", "面积的计算", {"g3.rectangle_area"}},
+      {"Page21_MianJiDanWeiJinLv", "面积单位进率", {"g3.area_units"}},
+      {"Page22_GQPFQM", "公顷、平方千米", {"g3.hectare"}},
       {"Page23_XiaoShuBiJiaoDaXiao", "比较大小", {}},
       {"Page24_XiaoShuJiaJian", "加减法", {}},
   }};
@@ -47,6 +47,8 @@ const std::array<TopicRow, 24>& Topics() {
 }  // namespace
 
 void AddGrade3(Registry& registry) {
+  for (auto* family : {&grade3::MeasureKinds, &grade3::WrittenKinds})
+    for (auto& kind : family()) registry.add(std::move(kind));
   GradeDef g;
   g.grade = 3;
   g.menus = {{"pmDaXiao", {{">", 1, ">"}, {"=", 2, "="}, {"<", 3, "<"}}}};
