@@ -56,7 +56,7 @@ TEST(AllKinds, RightAnswersAreTypeableAndJudgedRight) {
       const Form& form = kind->form(inst);
       auto answers = kind->answers(inst);
       Entry entry;
-      for (const SlotDef& slot : form.slots) {
+      for (const SlotDef& slot : form.answerSlots) {
         if (inst.hidden.count(slot.name)) continue;
         ASSERT_TRUE(answers.count(slot.name)) << slot.name << " seed " << seed;
         EXPECT_EQ(Untypeable(slot, answers[slot.name]), "") << slot.name << " = " << answers[slot.name];
@@ -66,7 +66,7 @@ TEST(AllKinds, RightAnswersAreTypeableAndJudgedRight) {
       Verdict v = kind->check(inst, entry, {});
       EXPECT_TRUE(v.right) << "seed " << seed;
       EXPECT_EQ(v.marks.size(), std::max<size_t>(1, form.pictures.size()));
-      for (const SlotDef& slot : form.slots) {
+      for (const SlotDef& slot : form.answerSlots) {
         if (inst.hidden.count(slot.name)) continue;
         Entry blank = entry;
         // A borrow mark has no unanswered state; it must be set exactly when
@@ -116,7 +116,7 @@ TEST(AllKinds, ControlNamesAreUniqueOnEachPage) {
       for (const std::string& id : page.kinds) {
         const Form& f = AllExercises().kind(id)->form(0);
         if (!f.panel.empty()) names.insert(f.panel);
-        for (const SlotDef& s : f.slots) {
+        for (const SlotDef& s : f.answerSlots) {
           names.insert(s.name);
           if (!s.editor.empty()) names.insert(s.editor);
         }

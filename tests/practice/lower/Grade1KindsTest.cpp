@@ -38,7 +38,7 @@ Instance FirstWhere(const ExerciseKind& kind, Pred want) {
 
 bool Right(const ExerciseKind& kind, const Instance& inst, const std::string& answer) {
   Entry e;
-  e.text[kind.form(inst).slots.at(0).name] = answer;
+  e.text[kind.form(inst).answerSlots.at(0).name] = answer;
   return kind.check(inst, e, {}).right;
 }
 
@@ -81,7 +81,7 @@ TEST(Grade1, SlotRangesAndNames) {
       {"g1.sub2.100", "lblLiangXiangJian1_100Result", "edtLiangXiangJian1_100Result", 100, false},
   };
   for (const Row& r : rows) {
-    const SlotDef& s = Kind(r.kind).form(0).slots.at(0);
+    const SlotDef& s = Kind(r.kind).form(0).answerSlots.at(0);
     EXPECT_EQ(s.name, r.slot);
     EXPECT_EQ(s.editor, r.editor);
     if (s.input == Input::IntSpin) {
@@ -187,7 +187,7 @@ TEST(Grade1, ThreeAddendsAppearInAllSixOrdersEquallyOften) {
 TEST(Grade1, SumsAndDifferencesStayWithinTheRange) {
   for (const char* id : {"g1.add2.10", "g1.add3.10", "g1.sub2.10", "g1.sub3.10", "g1.add2.100"}) {
     const ExerciseKind& k = Kind(id);
-    int hi = k.form(0).slots[0].hi;
+    int hi = k.form(0).answerSlots[0].hi;
     for (std::uint32_t seed = 1; seed <= 2000; ++seed) {
       Rng rng(seed);
       Dice dice(rng);

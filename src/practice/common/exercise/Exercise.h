@@ -41,7 +41,7 @@ struct SlotDef {
 struct Token {
   enum class Kind {
     Text,      // a label: `name` (may be empty for decoration), design `text`
-    Slot,      // slots[slot]
+    Slot,      // answerSlots[slot]
     Fraction,  // sub = {numerator, denominator}
     Figure,    // a painted picture: `text` is the painter's id
     Break,     // ends a line
@@ -63,7 +63,7 @@ struct Form {
   enum class Kind { Row, Grid, TextPage };
   Kind kind = Kind::Row;
   std::string panel;                 // the exercise panel's control name
-  std::vector<SlotDef> slots;
+  std::vector<SlotDef> answerSlots;
   std::vector<Token> tokens;         // Row: question lines; TextPage: one text box
   std::vector<GridCell> cells;       // Grid: question cells
   std::vector<Token> rightTokens;    // Row: the right-answer row ("R" names)

@@ -6,8 +6,8 @@
 namespace lumadi::practice {
 
 int Form::slotIndex(const std::string& name) const {
-  for (size_t i = 0; i < slots.size(); ++i)
-    if (slots[i].name == name) return static_cast<int>(i);
+  for (size_t i = 0; i < answerSlots.size(); ++i)
+    if (answerSlots[i].name == name) return static_cast<int>(i);
   return -1;
 }
 
@@ -15,7 +15,7 @@ const Form& ExerciseKind::form(int) const { return form_; }
 
 Verdict ExerciseKind::check(const Instance& inst, const Entry& entry, const Context&) const {
   bool right = true;
-  for (const SlotDef& s : form(inst).slots) {
+  for (const SlotDef& s : form(inst).answerSlots) {
     if (inst.hidden.count(s.name)) continue;
     auto want = inst.expect.find(s.name);
     auto got = entry.text.find(s.name);

@@ -7,7 +7,7 @@ namespace {
 Token RightCopy(const Form& f, const Token& t) {
   Token r = t;
   if (t.kind == Token::Kind::Slot) {
-    r = Token{Token::Kind::Text, f.slots[static_cast<size_t>(t.slot)].name + "R", "", -1, {}};
+    r = Token{Token::Kind::Text, f.answerSlots[static_cast<size_t>(t.slot)].name + "R", "", -1, {}};
   } else if (t.kind == Token::Kind::Text && !t.name.empty()) {
     r.name = t.name + "R";
   }
@@ -40,8 +40,8 @@ FormBuilder::FormBuilder(Form::Kind kind, std::string panel) {
 Token FormBuilder::slotToken(SlotDef s) {
   Token t;
   t.kind = Token::Kind::Slot;
-  t.slot = static_cast<int>(form_.slots.size());
-  form_.slots.push_back(std::move(s));
+  t.slot = static_cast<int>(form_.answerSlots.size());
+  form_.answerSlots.push_back(std::move(s));
   return t;
 }
 

@@ -1,0 +1,37 @@
+#pragma once
+// Pictures painted from an exercise instance (the decomposition's branches,
+// later figures of the upper grades).
+#include <QPainter>
+#include <QWidget>
+#include <functional>
+#include <string>
+
+#include "Exercise.h"
+
+namespace lumadi::practice {
+
+using FigurePainter = std::function<void(QPainter&, QSizeF, const Instance&)>;
+
+struct FigureSpec {
+  FigurePainter paint;
+  QSize size;  // the widget's fixed size
+};
+
+// The painter registered under `id`, or nullptr.
+const FigureSpec* FindFigure(const std::string& id);
+void RegisterFigure(const std::string& id, FigureSpec spec);
+
+class TFigureView : public QWidget {
+ public:
+  TFigureView(const std::string& id, QWidget* parent = nullptr);
+  void setInstance(const Instance& inst);
+
+ protected:
+  void paintEvent(QPaintEvent*) override;
+
+ private:
+  const FigureSpec* spec_;
+  Instance inst_;
+};
+
+}  // namespace lumadi::practice
