@@ -59,7 +59,7 @@ void BlankLeadingZeros(Entry& e, const std::vector<std::string>& names) {
 }
 
 void CopyMirrors(const Form& form, Entry& e) {
-  for (const SlotDef& s : form.slots) {
+  for (const SlotDef& s : form.answerSlots) {
     std::string t = TextOf(e, s.name);
     for (const std::string& m : s.mirrors) e.text[m] = t == "?" ? "" : t;
   }
