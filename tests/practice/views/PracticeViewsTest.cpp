@@ -31,9 +31,16 @@ class SampleKind : public ExerciseKind {
 
  private:
   static Form MakeForm(const std::string& panel) {
-    SlotDef sym{"lblSym", "", Input::Symbol, 0, 0, "pmSample", false};
-    SlotDef ans{"lblAns", "edtAns", Input::IntSpin, 0, 20, "", false};
-    SlotDef late{"lblLate", "edtLate", Input::IntSpin, 0, 9, "", true};
+    SlotDef sym, ans, late;
+    sym.name = "lblSym";
+    sym.input = Input::Symbol;
+    sym.menu = "pmSample";
+    ans.name = "lblAns";
+    ans.editor = "edtAns";
+    ans.hi = 20;
+    late.name = "lblLate";
+    late.editor = "edtLate";
+    late.writeOnLeave = true;
     return FormBuilder(Form::Kind::Row, panel)
         .text("lblA").slot(sym).text("lblB").br()
         .text("lblN").text("lblPlus", "+").slot(ans).text("lblEq", "=").text("lblS").br()
