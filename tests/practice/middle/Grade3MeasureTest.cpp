@@ -55,7 +55,7 @@ Instance FirstWhere(const ExerciseKind& kind, const std::function<bool(const Ins
   throw std::runtime_error("no such draw for " + kind.id());
 }
 
-const std::string& SlotOf(const ExerciseKind& kind) { return kind.form(0).slots.at(0).name; }
+const std::string& SlotOf(const ExerciseKind& kind) { return kind.form(0).answerSlots.at(0).name; }
 
 bool Right(const ExerciseKind& kind, const Instance& inst, const std::string& answer) {
   Entry e;
