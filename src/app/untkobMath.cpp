@@ -33,6 +33,7 @@
 #include "ShowCalculator.h"
 #include "SideTabWidget.h"
 #include "ToolCursors.h"
+#include "UntXiaoXue01.h"
 #include "UntParamConfig.h"
 #include "UntGamesTemplate.h"
 #include "UntSystemSet.h"
@@ -380,7 +381,10 @@ void TfrmKOBMath::buildStatusBar() {
 
 // ------------------------------------------------------ the hosted pieces
 
-QWidget* TfrmKOBMath::createGradeFrame(int grade) { return new TPlaceholderGradeFrame(grade); }
+QWidget* TfrmKOBMath::createGradeFrame(int grade) {
+  if (grade == 1) return new TfrmXiaoXue01;
+  return new TPlaceholderGradeFrame(grade);
+}
 
 QWidget* TfrmKOBMath::createGamesHost() {
   auto* host = new TframeGameTemplate;

@@ -28,6 +28,7 @@
 #include "Ribbon.h"
 #include "UntParamConfig.h"
 #include "UntSystemSet.h"
+#include "UntXiaoXue01.h"
 #include "untkobMath.h"
 
 namespace {
@@ -183,18 +184,23 @@ class MainWindowTest : public QObject {
     click("actX01_LiangShuJiaFa1_5");
     QCOMPARE(historyTexts(list), QStringList({"1.          两数加法运算"}));
     QCOMPARE(w_->currentCenterPage(), QString("Page_XiaoXue01"));
-    QCOMPARE(grade(1)->currentTag(), 3);
+    auto* grade1 = dynamic_cast<TfrmXiaoXue01*>(w_->gradeFrame(1));
+    QVERIFY(grade1);
+    QCOMPARE(grade1->pageList()->currentWidget()->objectName(), QString("Page08_LiangXiangJia1_5"));
+    auto* answer = grade1->findChild<QLabel*>("lblLiangXiangJia1_5Result");
+    answer->setText("4");
     click("actX05_MianJi");
     click("actX01_LiangShuJiaFa1_5");  // again: selected, with a fresh exercise
     QCOMPARE(historyTexts(list), QStringList({"1.          两数加法运算", "2.          面积"}));
     QCOMPARE(list->currentRow(), 0);
-    QCOMPARE(grade(1)->exerciseCount(3), 2);
+    QCOMPARE(answer->text(), QString("?"));
+    answer->setText("4");
 
     // A click in the history resumes the module as it was left.
     click("actX03_YuShuChuFa");
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(0)).center());
     QCOMPARE(w_->currentCenterPage(), QString("Page_XiaoXue01"));
-    QCOMPARE(grade(1)->exerciseCount(3), 2);
+    QCOMPARE(answer->text(), QString("4"));
 
     // Delete the middle entry: renumbered, the last one re-opened.
     list->setCurrentRow(1);
