@@ -33,6 +33,7 @@
 #include "ShowCalculator.h"
 #include "SideTabWidget.h"
 #include "ToolCursors.h"
+#include "UntDate.h"
 #include "UntXiaoXue01.h"
 #include "UntParamConfig.h"
 #include "UntGamesTemplate.h"
@@ -402,8 +403,8 @@ QWidget* TfrmKOBMath::createToolsHost() {
   return host;
 }
 
-// The perpetual calendar form; none until it exists.
-QWidget* TfrmKOBMath::createCalendar() { return nullptr; }
+// The perpetual calendar form.
+QWidget* TfrmKOBMath::createCalendar() { return new TFRM_Date(this); }
 
 QWidget* TfrmKOBMath::createCoursewareControl() { return placeholder("frameFlash_Ctl", QStringLiteral("课件库")); }
 
