@@ -54,11 +54,16 @@ TRibbon::TRibbon(QWidget* parent) : QWidget(parent) {
   layout->addWidget(body);
 
   const auto& tabs = lumadi::ModuleCatalog::instance().tabs();
-  for (int i = 0; i < static_cast<int>(tabs.size()); ++i) {
-    tabs_->addTab(qs(tabs[static_cast<size_t>(i)].caption));
-    pages_->addWidget(buildTabPage(i));
+  for (const auto& tab : tabs) {
+    tabs_->addTab(qs(tab.caption));
+    pages_->addWidget(new QWidget);  // stands in until the tab is first shown
+    built_.append(false);
   }
-  connect(tabs_, &QTabBar::currentChanged, pages_, &QStackedWidget::setCurrentIndex);
+  ensurePage(0);
+  connect(tabs_, &QTabBar::currentChanged, this, [this](int index) {
+    ensurePage(index);
+    pages_->setCurrentIndex(index);
+  });
   setColorScheme(QStringLiteral("Silver"));
 }
 
@@ -172,6 +177,32 @@ QWidget* TRibbon::buildTabPage(int tabIndex) {
   scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
   scroll->setWidget(page);
   return scroll;
+}
+
+void TRibbon::ensurePage(int tabIndex) {
+  if (tabIndex < 0 || tabIndex >= built_.size() || built_[tabIndex]) return;
+  built_[tabIndex] = true;
+  QWidget* standIn = pages_->widget(tabIndex);
+  const bool current = pages_->currentIndex() == tabIndex;
+  pages_->insertWidget(tabIndex, buildTabPage(tabIndex));
+  pages_->removeWidget(standIn);
+  delete standIn;
+  if (current) pages_->setCurrentIndex(tabIndex);
+}
+
+void TRibbon::buildRemainingPages() {
+  for (int i = 0; i < built_.size(); ++i) ensurePage(i);
+}
+
+QToolButton* TRibbon::buttonFor(const QString& actionName) {
+  if (!buttons_.contains(actionName)) {
+    const auto& tabs = lumadi::ModuleCatalog::instance().tabs();
+    for (int i = 0; i < static_cast<int>(tabs.size()); ++i)
+      for (const auto& g : tabs[static_cast<size_t>(i)].groups)
+        for (const auto& b : g.buttons)
+          if (qs(b.action) == actionName) ensurePage(i);
+  }
+  return buttons_.value(actionName);
 }
 
 int TRibbon::tabCount() const { return tabs_->count(); }

@@ -29,8 +29,10 @@ class TRibbon : public QWidget, public TSkinnable {
   void setCurrentTab(int index);
   QTabBar* tabBar() const { return tabs_; }
 
-  // The large button that runs a catalog action, or nullptr.
-  QToolButton* buttonFor(const QString& actionName) const { return buttons_.value(actionName); }
+  // The large button that runs a catalog action (its tab is built if need be), or nullptr.
+  QToolButton* buttonFor(const QString& actionName);
+  // Tabs are built when first shown; this builds the rest (after the first paint).
+  void buildRemainingPages();
   QMenu* applicationMenu() const { return appMenu_; }
 
  signals:
@@ -42,10 +44,12 @@ class TRibbon : public QWidget, public TSkinnable {
  private:
   void buildTopRow();
   QWidget* buildTabPage(int tabIndex);
+  void ensurePage(int tabIndex);
 
   QTabBar* tabs_ = nullptr;
   QStackedWidget* pages_ = nullptr;
   QMenu* appMenu_ = nullptr;
   QHash<QString, QToolButton*> buttons_;
+  QList<bool> built_;
   QString scheme_;
 };

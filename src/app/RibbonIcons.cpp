@@ -1,6 +1,8 @@
 #include "RibbonIcons.h"
 
 #include <QFont>
+#include <QHash>
+#include <QIconEngine>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
@@ -239,11 +241,30 @@ QPixmap paintTile(int size, const QColor& color, const Glyph& glyph) {
   return pm;
 }
 
-QIcon makeIcon(const QColor& color, const Glyph& glyph) {
-  QIcon icon;
-  for (int size : {16, 32, 64}) icon.addPixmap(paintTile(size, color, glyph));
-  return icon;
-}
+// Paints a tile the first time a size is asked for, so building the ribbon
+// costs no drawing.
+class TileIconEngine : public QIconEngine {
+ public:
+  TileIconEngine(const QColor& color, Glyph glyph) : color_(color), glyph_(std::move(glyph)) {}
+  QPixmap pixmap(const QSize& size, QIcon::Mode, QIcon::State) override {
+    const int side = std::max(1, std::min(size.width(), size.height()));
+    auto it = cache_.find(side);
+    if (it == cache_.end()) it = cache_.insert(side, paintTile(side, color_, glyph_));
+    return *it;
+  }
+  void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State state) override {
+    painter->drawPixmap(rect, pixmap(rect.size(), mode, state));
+  }
+  QList<QSize> availableSizes(QIcon::Mode, QIcon::State) override { return {{16, 16}, {32, 32}, {64, 64}}; }
+  QIconEngine* clone() const override { return new TileIconEngine(*this); }
+
+ private:
+  QColor color_;
+  Glyph glyph_;
+  QHash<int, QPixmap> cache_;
+};
+
+QIcon makeIcon(const QColor& color, const Glyph& glyph) { return QIcon(new TileIconEngine(color, glyph)); }
 
 }  // namespace
 

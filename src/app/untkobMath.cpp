@@ -476,6 +476,8 @@ void TfrmKOBMath::tmrShowTimer() {
   tmrShow->stop();
   showMaximized();
   setWindowOpacity(1.0);
+  // What the first paint did not need is built once the window is up.
+  QTimer::singleShot(0, dxRibbon1, &TRibbon::buildRemainingPages);
 }
 
 bool TfrmKOBMath::askExit() {

@@ -164,6 +164,8 @@ class MainWindowTest : public QObject {
     auto* ribbon = w_->ribbon();
     const auto& tabs = lumadi::ModuleCatalog::instance().tabs();
     QCOMPARE(ribbon->tabCount(), 13);
+    w_->start();  // the other tabs are built after the first show
+    QTRY_VERIFY(ribbon->findChild<QWidget*>("CThreeTitleBar"));
     for (int i = 0; i < 13; ++i) {
       QCOMPARE(ribbon->tabBar()->tabText(i), QString::fromStdString(tabs[static_cast<size_t>(i)].caption));
       QVERIFY(ribbon->findChild<QWidget*>(QString::fromStdString(tabs[static_cast<size_t>(i)].name)));
