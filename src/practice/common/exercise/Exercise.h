@@ -35,7 +35,7 @@ struct SlotDef {
   // A carry cell of a written calculation: a small digit between the rows.
   bool small = false;
   // Labels that copy this slot's text as soon as it changes ("?" shows blank).
-  std::vector<std::string> mirrors;
+  std::vector<std::string> mirrors = {};
 };
 
 struct Token {
@@ -74,7 +74,7 @@ struct Form {
   // Grid: a written calculation (竖式), digits aligned in place-value columns.
   bool column = false;
   // The "国际标准书写" check box that switches the unit names ("" = none).
-  std::string unitToggle;
+  std::string unitToggle = {};
 
   // Index of the slot with this control name, or -1.
   int slotIndex(const std::string& name) const;
@@ -90,10 +90,10 @@ struct Instance {
   std::map<std::string, double> fig;              // painter parameters
   // Shown slots the pupil may leave "?" in this draw (a leading digit that
   // reads as 0), and borrow marks the check does not judge when set.
-  std::set<std::string> optional;
+  std::set<std::string> optional = {};
   // Unit labels: control name -> unit ("XiaoXue02/cm"); their texts follow
   // the unit style (see UnitText.h).
-  std::map<std::string, std::string> units;
+  std::map<std::string, std::string> units = {};
   bool operator==(const Instance&) const = default;
 };
 

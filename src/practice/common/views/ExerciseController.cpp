@@ -6,6 +6,7 @@
 #include "Dice.h"
 #include "FormView.h"
 #include "UntCommonClass.h"
+#include "UnitText.h"
 
 namespace lumadi::practice {
 
@@ -17,6 +18,7 @@ TExerciseController::TExerciseController(const ExerciseKind& kind, TFormView* vi
   if (auto* b = view->button(1)) connect(b, &QPushButton::clicked, this, &TExerciseController::CheckAnswer);
   if (auto* b = view->button(2)) connect(b, &QPushButton::clicked, this, &TExerciseController::ShowRightAnswer);
   connect(view, &TFormView::textPageClicked, this, &TExerciseController::NewExercise);
+  connect(view, &TFormView::unitStyleChanged, this, &TExerciseController::relabel);
 }
 
 void TExerciseController::NewExercise() {
@@ -28,6 +30,7 @@ void TExerciseController::NewExercise() {
     // A generator that cannot find an exercise leaves the page as it is.
     return;
   }
+  ApplyUnits(*inst_, view_->standardUnits());
   view_->showInstance(*inst_);
   // Pages without buttons (the tables) have no exercise to announce.
   if (view_->button(0)) CommonAlgorithm().AnnounceNext();
@@ -41,7 +44,8 @@ void TExerciseController::CheckAnswer() {
   Entry entry = view_->entry();
   kind_.normalise(*inst_, entry);
   view_->setEntry(entry);
-  Verdict v = kind_.check(*inst_, entry, Context{});
+  if (!inst_->units.empty()) relabel();
+  Verdict v = kind_.check(*inst_, entry, context());
   view_->showVerdict(v, marks_(true), marks_(false));
   if (!v.feedback) return;
   if (v.right)
@@ -53,8 +57,21 @@ void TExerciseController::CheckAnswer() {
 void TExerciseController::ShowRightAnswer() {
   view_->closeEditors();
   if (!inst_) return;
-  view_->showRight(kind_.reveal(*inst_, Context{}));
+  view_->showRight(kind_.reveal(*inst_, context()));
   CommonAlgorithm().AnnounceRightAnswer();
+}
+
+Context TExerciseController::context() const {
+  Context c;
+  c.standardUnits = view_->standardUnits();
+  return c;
+}
+
+void TExerciseController::relabel() {
+  if (!inst_ || inst_->units.empty()) return;
+  ApplyUnits(*inst_, view_->standardUnits());
+  view_->showTexts(*inst_);
+  if (view_->rightShown()) view_->showRight(kind_.reveal(*inst_, context()));
 }
 
 }  // namespace lumadi::practice

@@ -27,6 +27,10 @@ class TExerciseController : public QObject {
   bool hasExercise() const { return inst_.has_value(); }
   const Instance& instance() const { return *inst_; }
   TFormView* view() const { return view_; }
+  // The settings a check and the right answer depend on (the unit style).
+  Context context() const;
+  // Writes the unit names in the style the page shows, answer row included.
+  void relabel();
 
  private:
   const ExerciseKind& kind_;

@@ -5,6 +5,7 @@
 #include <QHBoxLayout>
 #include <QVBoxLayout>
 
+#include "ColumnFormView.h"
 #include "FigureView.h"
 #include "SlotWidgets.h"
 
@@ -69,6 +70,13 @@ TFormView::TFormView(const Form& form, QWidget* parent) : QFrame(parent), form_(
     below->addWidget(rightBox_);
     below->addStretch();
     outer->addLayout(below);
+  }
+  if (!form.unitToggle.empty()) {
+    unitToggle_ = new QCheckBox(QStringLiteral("国际标准书写"), this);
+    unitToggle_->setObjectName(Q(form.unitToggle));
+    unitToggle_->setProperty("role", "unitToggle");
+    connect(unitToggle_, &QCheckBox::toggled, this, &TFormView::unitStyleChanged);
+    outer->addWidget(unitToggle_, 0, Qt::AlignHCenter);
   }
   outer->addWidget(buttonRow());
   adjustSize();
@@ -143,6 +151,11 @@ QWidget* TFormView::buildRow(const std::vector<Token>& tokens, bool right) {
 }
 
 QWidget* TFormView::buildGrid(const std::vector<GridCell>& cells, bool right) {
+  if (form_.column) {
+    auto* column = new TColumnFormView(form_, cells, right, this);
+    columns_.push_back(column);
+    return column;
+  }
   auto* box = new QWidget(this);
   auto* grid = new QGridLayout(box);
   grid->setContentsMargins(0, 0, 0, 0);
@@ -225,7 +238,11 @@ void TFormView::applyTexts(const Instance& inst, bool right) {
   }
   for (TFigureView* f : figures_)
     if (!rightBox_ || rightBox_->isAncestorOf(f) == right) f->setInstance(inst);
+  for (TColumnFormView* c : columns_)
+    if (c->isRightCopy() == right) c->apply(inst);
 }
+
+void TFormView::showTexts(const Instance& inst) { applyTexts(inst, false); }
 
 void TFormView::showInstance(const Instance& inst) {
   closeEditors();
@@ -237,6 +254,8 @@ void TFormView::showInstance(const Instance& inst) {
   applyTexts(inst, false);
   for (TNumberSlot* s : numberSlots_) s->label()->setText(QStringLiteral("?"));
   for (TSlotLabel* s : symbolSlots_) s->setText(QStringLiteral("?"));
+  for (TColumnFormView* c : columns_)
+    if (!c->isRightCopy()) c->reset();
   for (QLabel* p : pictures_) {
     p->clear();
     p->setAccessibleName(QString());
@@ -249,6 +268,8 @@ Entry TFormView::entry() const {
   for (const SlotDef& s : form_.answerSlots)
     if (auto it = named_.find(s.name); it != named_.end())
       if (auto* l = qobject_cast<QLabel*>(it->second)) e.text[s.name] = l->text().toStdString();
+  for (TColumnFormView* c : columns_)
+    if (!c->isRightCopy()) c->readEntry(e);
   return e;
 }
 
@@ -256,10 +277,13 @@ void TFormView::setEntry(const Entry& entry) {
   for (const auto& [name, text] : entry.text)
     if (auto it = named_.find(name); it != named_.end())
       if (auto* l = qobject_cast<QLabel*>(it->second)) l->setText(Q(text));
+  for (TColumnFormView* c : columns_)
+    if (!c->isRightCopy()) c->writeEntry(entry);
 }
 
 void TFormView::closeEditors() {
   for (TNumberSlot* s : numberSlots_) s->closeEditor();
+  for (TColumnFormView* c : columns_) c->closeEditors();
 }
 
 void TFormView::showVerdict(const Verdict& v, const QPixmap& right, const QPixmap& wrong) {

@@ -2,6 +2,7 @@
 // Builds the widgets of one exercise from its Form and shows an Instance:
 // question labels, answer slots, figures, the result picture, the hidden
 // right-answer copy ("R" names) and the three buttons. Holds no exercise logic.
+#include <QCheckBox>
 #include <QFrame>
 #include <QLabel>
 #include <QPushButton>
@@ -13,6 +14,7 @@
 
 namespace lumadi::practice {
 
+class TColumnFormView;
 class TFigureView;
 class TNumberSlot;
 class TSlotLabel;
@@ -41,12 +43,18 @@ class TFormView : public QFrame {
   // Fills and shows the right-answer copy.
   void showRight(const Instance& revealed);
   bool rightShown() const;
+  // Rewrites the question's texts (unit names) without touching the answer.
+  void showTexts(const Instance& inst);
+  // The "国际标准书写" box is ticked.
+  bool standardUnits() const { return unitToggle_ && unitToggle_->isChecked(); }
 
  signals:
   // A symbol slot was clicked: the frame pops up `menu` for it.
   void symbolRequested(QLabel* slot, const QString& menu);
   // A mouse button was pressed inside a text page.
   void textPageClicked();
+  // The "国际标准书写" box was toggled.
+  void unitStyleChanged();
 
  protected:
   bool eventFilter(QObject* watched, QEvent* e) override;
@@ -67,6 +75,8 @@ class TFormView : public QFrame {
   std::vector<TSlotLabel*> symbolSlots_;
   std::vector<TFigureView*> figures_;
   std::vector<QLabel*> pictures_;
+  std::vector<TColumnFormView*> columns_;
+  QCheckBox* unitToggle_ = nullptr;
   QWidget* rightBox_ = nullptr;
   QTextEdit* textBox_ = nullptr;
   std::array<QPushButton*, 3> buttons_{};

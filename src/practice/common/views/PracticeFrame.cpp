@@ -1,5 +1,7 @@
 #include "PracticeFrame.h"
 
+#include <algorithm>
+
 #include <QCursor>
 #include <QGridLayout>
 #include <QResizeEvent>
@@ -109,13 +111,36 @@ QWidget* TPracticeFrame::ensurePage(int index) {
     fill->addWidget(back);
     back->show();
   }
+  // Several exercises on one page lie together in the page's panel, which is
+  // centred as a whole: one column for two, two columns for more.
+  QWidget* holder = page;
+  QGridLayout* together = nullptr;
+  int placed = 0;
+  if (def.kinds.size() > 1) {
+    holder = new QWidget(page);
+    holder->setObjectName(QStringLiteral("JvPanel%1").arg(index));
+    holder->setProperty("Tag", 0);
+    together = new QGridLayout(holder);
+    together->setContentsMargins(0, 0, 0, 0);
+    together->setSpacing(16);
+    panels_.push_back(holder);
+    holder->installEventFilter(this);
+    holder->show();
+  }
   for (const std::string& id : def.kinds) {
     const ExerciseKind* kind = registry_.kind(id);
     if (!kind) continue;
-    auto* view = new TFormView(kind->form(0), page);
+    auto* view = new TFormView(kind->form(0), holder);
     connect(view, &TFormView::symbolRequested, this, &TPracticeFrame::popUpSymbols);
     controllers_[id] = new TExerciseController(*kind, view, [this](bool right) { return mark(right); });
-    panels_.push_back(view);
+    if (together) {
+      int columns = def.kinds.size() > 2 ? 2 : 1;
+      view->setProperty("Tag", 1);
+      together->addWidget(view, placed / columns, placed % columns);
+      ++placed;
+    } else {
+      panels_.push_back(view);
+    }
     view->show();
     view->raise();
   }
@@ -145,8 +170,19 @@ void TPracticeFrame::ShowModule(int tag, bool fresh) {
   // A page never shows without an exercise, even when first reached from history.
   for (const std::string& id : grade_.pages[static_cast<size_t>(module->page)].kinds)
     if (TExerciseController* c = controller(id); c && !c->hasExercise()) c->NewExercise();
+  // A module may show only some of its page's exercises.
+  for (const std::string& id : grade_.pages[static_cast<size_t>(module->page)].kinds)
+    if (TExerciseController* c = controller(id))
+      c->view()->setVisible(module->shown.empty() ||
+                            std::find(module->shown.begin(), module->shown.end(), id) != module->shown.end());
   pages_->setCurrentIndex(module->page);
   FrameResize();
+}
+
+bool TPracticeFrame::eventFilter(QObject* watched, QEvent* e) {
+  if (e->type() == QEvent::LayoutRequest && std::find(panels_.begin(), panels_.end(), watched) != panels_.end())
+    QMetaObject::invokeMethod(this, &TPracticeFrame::FrameResize, Qt::QueuedConnection);
+  return QWidget::eventFilter(watched, e);
 }
 
 void TPracticeFrame::resizeEvent(QResizeEvent* e) {

@@ -35,6 +35,8 @@ class TPracticeFrame : public QWidget, public IGradeFrame {
 
  protected:
   void resizeEvent(QResizeEvent* e) override;
+  // A panel whose contents grew (a revealed answer row) is placed again.
+  bool eventFilter(QObject* watched, QEvent* e) override;
   // Places the exercise panels by the grade's resize rule.
   void FrameResize();
 

@@ -247,7 +247,7 @@ class TwoStageKind : public ColumnKind {
   static Form MakeForm(const TwoStage& n, const std::array<std::string, 3>& buttons, const std::string& picture) {
     FormBuilder b(Form::Kind::Grid, n.panel);
     int last2 = n.result2.size() == 3 ? 7 : 6;
-    b.cellText(kExpression, 0, n.expression, "", last2 - 2).cellText(kExpression, last2 - 1, n.answer, "?", 2);
+    b.cellText(kExpression, 0, n.expression, "", last2 - 1).cellText(kExpression, last2 - 1, n.answer, "?", 2);
     // Stage 1.
     if (!n.mark1.empty()) b.cellSlot(kBorrow, 1, BorrowSlot(n.mark1));
     Number(b, kTop, 2, n.top1).cellText(kSecond, 0, n.sign1, n.sign1.empty() ? "+" : "");

@@ -1,0 +1,245 @@
+#include "ColumnFormView.h"
+
+#include <QFrame>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QSpinBox>
+#include <QStyle>
+
+#include "SlotWidgets.h"
+
+namespace lumadi::practice {
+
+namespace {
+
+QString Q(const std::string& s) { return QString::fromStdString(s); }
+
+constexpr int kDefaultCellWidth = 40;
+constexpr int kDigitHeight = 46;
+constexpr int kSmallHeight = 26;
+constexpr int kDotSize = 7;
+
+QString ColumnStyleSheet() {
+  return QStringLiteral(R"(
+QLabel[role="digit"], QLabel[role="rightDigit"] {
+  font-size: 30px; font-weight: bold; color: #1E4E8C; background: transparent; border: none;
+}
+QLabel[role="rightDigit"] { color: #2E9E44; }
+QLabel[role="colSign"] { font-size: 30px; font-weight: bold; color: #E8663D; background: transparent; border: none; }
+QLabel[role="expression"] { font-size: 20px; font-weight: bold; color: #1E4E8C; background: transparent; border: none; }
+QLabel[role="answerText"] { font-size: 22px; font-weight: bold; color: #E8663D; background: transparent; border: none; }
+QLabel[role="digitSlot"] {
+  font-size: 26px; font-weight: bold; color: #E8663D; background: white;
+  border: 2px dashed #4BA3E3; border-radius: 6px;
+}
+QLabel[role="digitSlot"]:focus, QLabel[role="carrySlot"]:focus { border: 2px solid #F39C34; }
+QLabel[role="carrySlot"] {
+  font-size: 14px; font-weight: bold; color: #E8663D; background: white;
+  border: 1px dashed #4BA3E3; border-radius: 4px;
+}
+QLabel[role="rightCarry"] { font-size: 14px; font-weight: bold; color: #2E9E44; background: transparent; border: none; }
+QLabel[role="borrowDot"] { background: #1E6FD9; border: none; border-radius: 3px; }
+QLabel[role="borrowDot"]:focus { background: #F39C34; }
+QSpinBox { font-size: 20px; font-weight: bold; min-width: 0px; min-height: 0px; padding: 0px; }
+QFrame[role="columnBar"] { background: #1E4E8C; border: none; }
+)");
+}
+
+// The question control an "R" copy stands for.
+std::string BaseName(const std::string& name) {
+  return name.size() > 1 && name.back() == 'R' ? name.substr(0, name.size() - 1) : name;
+}
+
+void KeepSpaceWhenHidden(QWidget* w) {
+  QSizePolicy p = w->sizePolicy();
+  p.setRetainSizeWhenHidden(true);
+  w->setSizePolicy(p);
+}
+
+QLabel* Dot(QWidget* parent) {
+  auto* dot = new QLabel(parent);
+  dot->setProperty("role", "borrowDot");
+  dot->setFixedSize(kDotSize, kDotSize);
+  return dot;
+}
+
+}  // namespace
+
+TBorrowMark::TBorrowMark(const std::string& name, QWidget* parent)
+    : QWidget(parent), box_(new QCheckBox(this)), dot_(new TSlotLabel(QString(), this)) {
+  box_->setObjectName(Q(name));
+  box_->setAccessibleName(QStringLiteral("退位点"));
+  box_->setToolTip(QStringLiteral("退位点"));
+  dot_->setObjectName(Q(name + "_Dot"));
+  dot_->setProperty("role", "borrowDot");
+  dot_->setAccessibleName(QStringLiteral("退位点（已点）"));
+  dot_->setFixedSize(kDotSize, kDotSize);
+  dot_->hide();
+  auto* lay = new QHBoxLayout(this);
+  lay->setContentsMargins(0, 0, 0, 0);
+  lay->addWidget(box_, 0, Qt::AlignCenter);
+  lay->addWidget(dot_, 0, Qt::AlignCenter);
+  connect(box_, &QCheckBox::clicked, this, [this] {
+    setSet(true);
+    dot_->setFocus();
+  });
+  connect(dot_, &TSlotLabel::clicked, this, [this] {
+    setSet(false);
+    box_->setFocus();
+  });
+}
+
+QLabel* TBorrowMark::dot() const { return dot_; }
+
+void TBorrowMark::setSet(bool set) {
+  set_ = set;
+  box_->setChecked(false);
+  box_->setVisible(!set);
+  dot_->setVisible(set);
+}
+
+TColumnFormView::TColumnFormView(const Form& form, const std::vector<GridCell>& cells, bool right, QWidget* parent)
+    : QWidget(parent), form_(form), right_(right), cellWidth_(form.cellWidth > 0 ? form.cellWidth : kDefaultCellWidth) {
+  setStyleSheet(ColumnStyleSheet());
+  setProperty("role", right ? "columnFormR" : "columnForm");
+  auto* grid = new QGridLayout(this);
+  grid->setContentsMargins(0, 0, 0, 0);
+  grid->setHorizontalSpacing(0);
+  grid->setVerticalSpacing(2);
+  int cols = 0;
+  for (const GridCell& c : cells) {
+    QWidget* w = buildCell(c);
+    Qt::Alignment align = c.colSpan > 1 && c.tok.kind == Token::Kind::Text ? Qt::AlignLeft | Qt::AlignVCenter
+                                                                            : Qt::Alignment(Qt::AlignCenter);
+    if (c.tok.kind == Token::Kind::Figure) align = Qt::AlignVCenter;
+    grid->addWidget(w, c.row, c.col, c.rowSpan, c.colSpan, align);
+    cols = std::max(cols, c.col + c.colSpan);
+  }
+  for (int i = 0; i < cols; ++i) grid->setColumnMinimumWidth(i, cellWidth_);
+  setFixedWidth(cols * cellWidth_);
+}
+
+QWidget* TColumnFormView::buildCell(const GridCell& cell) {
+  const Token& t = cell.tok;
+  if (t.kind == Token::Kind::Figure) {
+    auto* bar = new QFrame(this);
+    bar->setProperty("role", "columnBar");
+    bar->setFixedHeight(3);
+    bar->setFixedWidth(cell.colSpan * cellWidth_);
+    return bar;
+  }
+  if (t.kind == Token::Kind::Slot) {
+    const SlotDef& def = form_.answerSlots.at(static_cast<size_t>(t.slot));
+    if (def.input == Input::BorrowMark) {
+      auto* mark = new TBorrowMark(def.name, this);
+      mark->setFixedSize(cellWidth_, kSmallHeight);
+      marks_[def.name] = mark;
+      cells_[def.name] = mark;
+      KeepSpaceWhenHidden(mark);
+      return mark;
+    }
+    auto* slot = new TNumberSlot(def, this);
+    slot->label()->setProperty("role", def.small ? "carrySlot" : "digitSlot");
+    slot->label()->setAccessibleName(def.small ? QStringLiteral("进位空格") : QStringLiteral("数字空格"));
+    if (def.small) slot->setFixedSize(cellWidth_ - 10, kSmallHeight - 2);
+    else slot->setFixedSize(cellWidth_ - 4, kDigitHeight - 4);
+    slots_[def.name] = slot;
+    cells_[def.name] = slot;
+    KeepSpaceWhenHidden(slot);
+    connect(slot->label(), &TSlotLabel::clicked, this, [this, slot] { openOnly(slot); });
+    connect(slot->editor(), &QSpinBox::valueChanged, this,
+            [this, def, slot] { copyMirrors(def, slot->label()->text()); });
+    return slot;
+  }
+  // A label: a given digit or sign, a mirror, the horizontal expression, or
+  // in the right copy a slot's or a mark's answer.
+  std::string base = BaseName(t.name);
+  int slotIndex = right_ ? form_.slotIndex(base) : -1;
+  const SlotDef* def = slotIndex >= 0 ? &form_.answerSlots[static_cast<size_t>(slotIndex)] : nullptr;
+  if (def && def->input == Input::BorrowMark) {
+    auto* holder = new QWidget(this);
+    holder->setFixedSize(cellWidth_, kSmallHeight);
+    auto* lay = new QHBoxLayout(holder);
+    lay->setContentsMargins(0, 0, 0, 0);
+    QLabel* dot = Dot(holder);
+    dot->setObjectName(Q(t.name));
+    dot->setAccessibleName(QStringLiteral("退位点"));
+    KeepSpaceWhenHidden(dot);
+    dot->hide();
+    lay->addWidget(dot, 0, Qt::AlignCenter);
+    dotsR_[t.name] = dot;
+    cells_[t.name] = holder;
+    return holder;
+  }
+  auto* l = new QLabel(Q(t.text), this);
+  l->setAlignment(cell.colSpan > 1 ? Qt::AlignLeft | Qt::AlignVCenter : Qt::AlignCenter);
+  QString role = QStringLiteral("digit");
+  if (cell.colSpan > 1) role = t.name.empty() || t.text.empty() ? "expression" : "answerText";
+  else if (def) role = def->small ? "rightCarry" : "rightDigit";
+  else if (right_ && !t.name.empty()) role = "rightDigit";
+  else if (!t.text.empty() && (t.text == "+" || t.text == "-")) role = "colSign";
+  l->setProperty("role", role);
+  if (cell.colSpan > 1) l->setFixedHeight(kDigitHeight);
+  else l->setFixedSize(cellWidth_, def && def->small ? kSmallHeight : kDigitHeight);
+  if (!t.name.empty()) {
+    l->setObjectName(Q(t.name));
+    labels_[t.name] = l;
+    cells_[t.name] = l;
+    KeepSpaceWhenHidden(l);
+  }
+  return l;
+}
+
+void TColumnFormView::apply(const Instance& inst) {
+  for (const auto& [name, text] : inst.text) {
+    if (auto it = labels_.find(name); it != labels_.end()) {
+      it->second->setText(Q(text));
+      // Sign labels read as signs, digits as digits.
+      if (!right_ && (text == "+" || text == "-")) {
+        it->second->setProperty("role", "colSign");
+        it->second->style()->unpolish(it->second);
+        it->second->style()->polish(it->second);
+      }
+    }
+    if (auto it = dotsR_.find(name); it != dotsR_.end()) it->second->setVisible(text == "1");
+  }
+  for (const auto& [name, w] : cells_) w->setHidden(inst.hidden.count(name) > 0);
+}
+
+void TColumnFormView::reset() {
+  closeEditors();
+  for (const auto& [name, slot] : slots_) slot->label()->setText(QStringLiteral("?"));
+  for (const auto& [name, mark] : marks_) mark->setSet(false);
+  for (const SlotDef& s : form_.answerSlots)
+    for (const std::string& m : s.mirrors)
+      if (auto it = labels_.find(m); it != labels_.end()) it->second->clear();
+}
+
+void TColumnFormView::readEntry(Entry& e) const {
+  for (const auto& [name, slot] : slots_) e.text[name] = slot->label()->text().toStdString();
+  for (const auto& [name, mark] : marks_) e.text[name] = mark->isSet() ? "1" : "";
+}
+
+void TColumnFormView::writeEntry(const Entry& e) {
+  for (const auto& [name, text] : e.text) {
+    if (auto s = slots_.find(name); s != slots_.end()) s->second->label()->setText(Q(text));
+    else if (auto m = marks_.find(name); m != marks_.end()) m->second->setSet(text == "1");
+    else if (auto l = labels_.find(name); l != labels_.end()) l->second->setText(Q(text));
+  }
+}
+
+void TColumnFormView::closeEditors() {
+  for (const auto& [name, slot] : slots_) slot->closeEditor();
+}
+
+void TColumnFormView::openOnly(TNumberSlot* open) {
+  for (const auto& [name, slot] : slots_)
+    if (slot != open) slot->closeEditor();
+}
+
+void TColumnFormView::copyMirrors(const SlotDef& def, const QString& text) {
+  for (const std::string& m : def.mirrors)
+    if (auto it = labels_.find(m); it != labels_.end()) it->second->setText(text == "?" ? QString() : text);
+}
+
+}  // namespace lumadi::practice

@@ -1,0 +1,263 @@
+// Every grade-2 module opened in its frame and answered right by control
+// name; the written forms' one-open-spin-edit rule, live mirrors, borrow
+// dots and tidying; the unit style; the memos; screenshots on request.
+#include <QCheckBox>
+#include <QMenu>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QTextEdit>
+#include <QtTest>
+
+#include "AllGrades.h"
+#include "ExerciseController.h"
+#include "FormView.h"
+#include "Grade2Kinds.h"
+#include "RecordingFeedback.h"
+#include "UntParamConfig.h"
+#include "UntXiaoXue02.h"
+
+using namespace lumadi::practice;
+
+namespace {
+
+const GradeDef& Grade2Def() { return *AllExercises().grade(2); }
+
+template <class W>
+W* Find(QWidget* in, const std::string& name) {
+  W* w = in->findChild<W*>(QString::fromStdString(name));
+  if (!w) qWarning("no control %s", name.c_str());
+  return w;
+}
+
+void Click(QWidget* w) { QTest::mouseClick(w, Qt::LeftButton); }
+
+// Fills one slot with `text` the way a pupil would.
+void Fill(TfrmXiaoXue02& frame, QWidget* page, const SlotDef& slot, const std::string& text) {
+  if (slot.input == Input::BorrowMark) {
+    auto* box = Find<QCheckBox>(page, slot.name);
+    QVERIFY(box);
+    if (text == "1") Click(box);
+    return;
+  }
+  auto* label = Find<QLabel>(page, slot.name);
+  QVERIFY(label);
+  Click(label);
+  if (slot.input == Input::Symbol) {
+    QMenu* menu = frame.symbolMenu(QString::fromStdString(slot.menu));
+    QVERIFY(menu);
+    for (QAction* a : menu->actions())
+      if (a->text().toStdString() == text) a->trigger();
+    menu->close();
+    QCOMPARE(label->text().toStdString(), text);
+    return;
+  }
+  auto* spin = Find<QSpinBox>(page, slot.editor);
+  QVERIFY(spin);
+  QVERIFY(spin->isVisible());
+  spin->setValue(std::stoi(text));
+}
+
+// Fills every shown slot of an exercise with its right answer.
+void FillRight(TfrmXiaoXue02& frame, QWidget* page, const TExerciseController& ctl) {
+  auto answers = ctl.kind().answers(ctl.instance());
+  for (const SlotDef& s : ctl.kind().form(0).answerSlots)
+    if (!ctl.instance().hidden.count(s.name)) Fill(frame, page, s, answers[s.name]);
+}
+
+}  // namespace
+
+class Grade2ViewTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void initTestCase() {
+    auto& cfg = lumadi::ParamConfig();
+    cfg.NextVoice = cfg.RightVoice = cfg.WrongVoice = cfg.RightAnswerVoice = true;
+    cfg.RightAnmt = cfg.WrongAnmt = true;
+  }
+
+  void everyModule_data() {
+    QTest::addColumn<int>("tag");
+    for (const ModuleDef& m : Grade2Def().modules)
+      if (m.tag != 7 && m.tag != 9) QTest::newRow(qPrintable(QStringLiteral("tag %1").arg(m.tag))) << m.tag;
+  }
+
+  // Each exercise the module shows, answered right, gets the right mark; its
+  // right-answer copy appears on 正确答案.
+  void everyModule() {
+    QFETCH(int, tag);
+    lumadi::RecordingFeedback feedback;
+    TfrmXiaoXue02 frame;
+    frame.resize(1500, 1000);
+    frame.show();
+    frame.InitFrame();
+    frame.ShowModule(tag, true);
+    const ModuleDef& module = *Grade2Def().module(tag);
+    QCOMPARE(frame.pageList()->currentIndex(), module.page);
+    QWidget* page = frame.pageList()->currentWidget();
+    int checked = 0;
+    for (const std::string& id : module.kinds) {
+      TExerciseController* ctl = frame.controller(id);
+      QVERIFY(ctl && ctl->hasExercise());
+      const Form& form = ctl->kind().form(0);
+      bool shown = module.shown.empty() || module.shown[0] == id;
+      QCOMPARE(Find<QWidget>(page, form.panel)->isVisible(), shown);
+      if (!shown) continue;
+      FillRight(frame, page, *ctl);
+      size_t before = feedback.animation.shown.size();
+      Click(Find<QPushButton>(page, form.buttons[1]));
+      for (const std::string& p : form.pictures) QCOMPARE(Find<QLabel>(page, p)->accessibleName(), QStringLiteral("正确"));
+      QCOMPARE(feedback.animation.shown.size(), before + 1);
+      QCOMPARE(feedback.animation.shown.back().first, 1);
+      auto* rowR = Find<QWidget>(page, form.panel + "_R");
+      Click(Find<QPushButton>(page, form.buttons[2]));
+      QVERIFY(rowR->isVisible());
+      ++checked;
+    }
+    QVERIFY(checked > 0);
+  }
+
+  // Clicking one digit opens its spin edit and closes any other; stage-1
+  // digits appear at once in stage 2; a checked answer loses its 0 carries.
+  void chainAdditionColumnForm() {
+    lumadi::RecordingFeedback feedback;
+    TfrmXiaoXue02 frame;
+    frame.resize(1500, 1000);
+    frame.show();
+    frame.ShowModule(5, true);
+    QWidget* page = frame.pageList()->currentWidget();
+    auto* tens = Find<QLabel>(page, "lblLJiaResult01_01");
+    auto* units = Find<QLabel>(page, "lblLJiaResult01_02");
+    Click(tens);
+    QVERIFY(Find<QSpinBox>(page, "edtLJiaResult01_01")->isVisible());
+    Click(units);
+    QVERIFY(!Find<QSpinBox>(page, "edtLJiaResult01_01")->isVisible());
+    QVERIFY(Find<QSpinBox>(page, "edtLJiaResult01_02")->isVisible());
+    Find<QSpinBox>(page, "edtLJiaResult01_02")->setValue(7);
+    QCOMPARE(Find<QLabel>(page, "lblLJiaShuShi02_01_02")->text(), QStringLiteral("7"));
+    QCOMPARE(Find<QLabel>(page, "lblLJiaShuShi02_01_01")->text(), QString());
+
+    TExerciseController* ctl = frame.controller("g2.chain_add");
+    FillRight(frame, page, *ctl);
+    Click(Find<QPushButton>(page, "btnLJOk"));
+    QCOMPARE(Find<QLabel>(page, "imgLianJiaResult")->accessibleName(), QStringLiteral("正确"));
+    const Instance& i = ctl->instance();
+    QCOMPARE(Find<QLabel>(page, "lblLianJiaResult")->text().toLongLong(), i.num.at("a") + i.num.at("b") + i.num.at("c"));
+    for (const char* carry : {"lblLJinWei01", "lblLJinWei02"}) {
+      QString t = Find<QLabel>(page, carry)->text();
+      QVERIFY2(t == QStringLiteral("1") || t.isEmpty(), carry);
+    }
+    // 下一题 empties the slots and the mirrors.
+    Click(Find<QPushButton>(page, "btnLJNext"));
+    QCOMPARE(tens->text(), QStringLiteral("?"));
+    QCOMPARE(Find<QLabel>(page, "lblLJiaShuShi02_01_02")->text(), QString());
+    QCOMPARE(Find<QLabel>(page, "lblLianJiaResult")->text(), QStringLiteral("?"));
+  }
+
+  // The borrow mark: the check box turns into a dot and back; the answer
+  // without it is wrong when the column borrows.
+  void borrowMarkDot() {
+    lumadi::RecordingFeedback feedback;
+    TfrmXiaoXue02 frame;
+    frame.resize(1500, 1000);
+    frame.show();
+    TExerciseController* ctl = nullptr;
+    for (int tries = 0; tries < 200; ++tries) {
+      frame.ShowModule(4, true);
+      ctl = frame.controller("g2.written_sub_100");
+      if (ctl->instance().expect.at("ckJianFaIn100_Jie01") == "1") break;
+    }
+    QWidget* page = frame.pageList()->currentWidget();
+    auto* box = Find<QCheckBox>(page, "ckJianFaIn100_Jie01");
+    auto* dot = Find<QLabel>(page, "ckJianFaIn100_Jie01_Dot");
+    QVERIFY(box->isVisible() && !dot->isVisible());
+    Click(box);
+    QVERIFY(!box->isVisible() && dot->isVisible());
+    QVERIFY(!box->isChecked());
+    Click(dot);
+    QVERIFY(box->isVisible() && !dot->isVisible());
+
+    FillRight(frame, page, *ctl);  // the answer without the dot
+    Click(box);
+    Click(dot);
+    Click(Find<QPushButton>(page, "btnJianFaShuShiOK"));
+    QCOMPARE(Find<QLabel>(page, "imgJianFaShuShiResult")->accessibleName(), QStringLiteral("错误"));
+    Click(box);
+    Click(Find<QPushButton>(page, "btnJianFaShuShiOK"));
+    QCOMPARE(Find<QLabel>(page, "imgJianFaShuShiResult")->accessibleName(), QStringLiteral("正确"));
+    Click(Find<QPushButton>(page, "btnJiaFaShuShiRight"));
+    QVERIFY(Find<QLabel>(page, "ckJianFaIn100_Jie01R")->isVisible());
+  }
+
+  // "国际标准书写" renames the units of the question and of a revealed
+  // right-answer row at once; the numbers stay.
+  void unitToggle() {
+    lumadi::RecordingFeedback feedback;
+    TfrmXiaoXue02 frame;
+    frame.resize(1500, 1000);
+    frame.show();
+    frame.ShowModule(1, true);
+    QWidget* page = frame.pageList()->currentWidget();
+    auto* number = Find<QLabel>(page, "lblChangDuHuanSuan_Num01");
+    auto* unit = Find<QLabel>(page, "lblChangDuHuanSuan_DanWei01");
+    QString before = number->text();
+    Click(Find<QPushButton>(page, "btnChangDuHuanSuan_RightAnswer"));
+    auto* box = Find<QCheckBox>(page, "ckChangDuHuanSuan_GuoJi");
+    QCOMPARE(box->text(), QStringLiteral("国际标准书写"));
+    box->setChecked(true);
+    QVERIFY(QStringList({"cm", "dm", "m"}).contains(unit->text()));
+    QCOMPARE(Find<QLabel>(page, "lblChangDuHuanSuan_DanWei01R")->text(), unit->text());
+    QCOMPARE(number->text(), before);
+    QCOMPARE(Find<QLabel>(page, "lblChangDuHuanSuan_Num01R")->text(), before);
+    box->setChecked(false);
+    QVERIFY(!QStringList({"cm", "dm", "m"}).contains(unit->text()));
+    QCOMPARE(Find<QLabel>(page, "lblChangDuHuanSuan_DanWei01R")->text(), unit->text());
+  }
+
+  void memos() {
+    TfrmXiaoXue02 frame;
+    frame.show();
+    frame.ShowModule(9, true);
+    auto* nine = frame.findChild<QTextEdit*>(QStringLiteral("mmoJiuJiuChengFaBiao"));
+    QVERIFY(nine && nine->isReadOnly());
+    QCOMPARE(nine->toPlainText().toStdString(), NineNineMemoText());
+    nine->clear();
+    frame.ShowModule(9, false);  // rebuilt on every open
+    QCOMPARE(nine->toPlainText().toStdString(), NineNineMemoText());
+    frame.ShowModule(7, true);
+    auto* six = frame.findChild<QTextEdit*>(QStringLiteral("mmoChengFa01_KJ"));
+    QCOMPARE(six->toPlainText().toStdString(), RhymeMemoText());
+    six->setPlainText(QStringLiteral("kept"));
+    frame.ShowModule(7, false);  // only a fresh open rebuilds it
+    QCOMPARE(six->toPlainText(), QStringLiteral("kept"));
+  }
+
+  // Set LUMADI_SCREENSHOTS to a folder to save pictures of the pages.
+  void screenshots() {
+    QString dir = qEnvironmentVariable("LUMADI_SCREENSHOTS");
+    if (dir.isEmpty()) QSKIP("LUMADI_SCREENSHOTS not set");
+    lumadi::RecordingFeedback feedback;
+    TfrmXiaoXue02 frame;
+    frame.resize(1600, 1000);
+    frame.show();
+    frame.InitFrame();
+    for (int tag : {1, 3, 4, 5, 6, 10, 13}) {
+      frame.ShowModule(tag, true);
+      QWidget* page = frame.pageList()->currentWidget();
+      const ModuleDef& m = *Grade2Def().module(tag);
+      for (const std::string& id : m.kinds) {
+        TExerciseController* ctl = frame.controller(id);
+        if (!ctl->view()->isVisible()) continue;
+        const Form& form = ctl->kind().form(0);
+        FillRight(frame, page, *ctl);
+        Click(Find<QPushButton>(page, form.buttons[1]));
+        Click(Find<QPushButton>(page, form.buttons[2]));
+      }
+      QTest::qWait(50);
+      QVERIFY(frame.grab().save(QStringLiteral("%1/grade2_tag%2.png").arg(dir).arg(tag)));
+    }
+  }
+};
+
+QTEST_MAIN(Grade2ViewTest)
+#include "Grade2ViewTest.moc"
