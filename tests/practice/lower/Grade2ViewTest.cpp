@@ -154,6 +154,25 @@ class Grade2ViewTest : public QObject {
     QCOMPARE(Find<QLabel>(page, "lblLianJiaResult")->text(), QStringLiteral("?"));
   }
 
+  // Digits of one place sit in one column, as in an exercise book: the top
+  // number, the second number, the carry and the result digit share a centre.
+  void digitsAlignInColumns() {
+    TfrmXiaoXue02 frame;
+    frame.resize(1500, 1000);
+    frame.show();
+    frame.ShowModule(3, true);
+    QWidget* page = frame.pageList()->currentWidget();
+    auto centre = [&](const char* name) {
+      QWidget* w = Find<QWidget>(page, name);
+      return w->mapTo(page, w->rect().center()).x();
+    };
+    int units = centre("lblJiaShu01_02"), tens = centre("lblJiaShu01_01");
+    QVERIFY(units - tens >= 30);
+    for (const char* u : {"lblJiaShu02_02", "lblJiaShuR03"}) QVERIFY2(std::abs(centre(u) - units) <= 2, u);
+    for (const char* t : {"lblJiaShu02_01", "lblJiaShuR02", "lblJiaShuJinWei01"})
+      QVERIFY2(std::abs(centre(t) - tens) <= 2, t);
+  }
+
   // The borrow mark: the check box turns into a dot and back; the answer
   // without it is wrong when the column borrows.
   void borrowMarkDot() {
