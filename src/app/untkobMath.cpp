@@ -35,6 +35,7 @@
 #include "ToolCursors.h"
 #include "UntDate.h"
 #include "UntXiaoXue01.h"
+#include "UntXiaoXue02.h"
 #include "UntParamConfig.h"
 #include "UntGamesTemplate.h"
 #include "UntSystemSet.h"
@@ -384,6 +385,7 @@ void TfrmKOBMath::buildStatusBar() {
 
 QWidget* TfrmKOBMath::createGradeFrame(int grade) {
   if (grade == 1) return new TfrmXiaoXue01;
+  if (grade == 2) return new TfrmXiaoXue02;
   return new TPlaceholderGradeFrame(grade);
 }
 
