@@ -55,11 +55,9 @@ Instance FirstWhere(const ExerciseKind& kind, const std::function<bool(const Ins
   throw std::runtime_error("no such draw for " + kind.id());
 }
 
-const std::string& SlotOf(const ExerciseKind& kind) { return kind.form(0).answerSlots.at(0).name; }
-
 bool Right(const ExerciseKind& kind, const Instance& inst, const std::string& answer) {
   Entry e;
-  e.text[SlotOf(kind)] = answer;
+  e.text[kind.answers(inst).begin()->first] = answer;  // the one slot
   return kind.check(inst, e, {}).right;
 }
 

@@ -38,11 +38,11 @@ void PaintAreaRectangle(QPainter& p, QSizeF size, const Instance& inst) {
   p.setFont(font);
   p.setPen(fill);
   auto side = [&](double n) { return QString::fromStdString(SideText(static_cast<long long>(n), name)); };
-  p.drawText(ToRect(g.lengthText), Qt::AlignCenter, side(l));
+  p.drawText(ToRect(g.lengthText), Qt::AlignCenter | Qt::TextDontClip, side(l));
   p.save();
   p.translate(g.turnX, g.turnY);
   p.rotate(-90);
-  p.drawText(ToRect(g.widthText), Qt::AlignCenter, side(w));
+  p.drawText(ToRect(g.widthText), Qt::AlignCenter | Qt::TextDontClip, side(w));
   p.restore();
 }
 
