@@ -36,6 +36,7 @@
 #include "UntDate.h"
 #include "UntXiaoXue01.h"
 #include "UntXiaoXue02.h"
+#include "UntXiaoXue03.h"
 #include "UntParamConfig.h"
 #include "UntGamesTemplate.h"
 #include "UntSystemSet.h"
@@ -386,6 +387,7 @@ void TfrmKOBMath::buildStatusBar() {
 QWidget* TfrmKOBMath::createGradeFrame(int grade) {
   if (grade == 1) return new TfrmXiaoXue01;
   if (grade == 2) return new TfrmXiaoXue02;
+  if (grade == 3) return new TfrmXiaoXue03;
   return new TPlaceholderGradeFrame(grade);
 }
 

@@ -36,6 +36,15 @@ void Click(QWidget* w) { QTest::mouseClick(w, Qt::LeftButton); }
 
 // Fills one slot with `text` the way a pupil would.
 void Fill(TfrmXiaoXue03& frame, QWidget* page, const SlotDef& slot, const std::string& text) {
+  if (slot.input == Input::BorrowMark) {
+    // Clicking the check box turns it into the dot.
+    if (text != "1") return;
+    auto* box = Find<QCheckBox>(page, slot.name);
+    QVERIFY(box && box->isVisible());
+    box->click();
+    QVERIFY(!box->isVisible());
+    return;
+  }
   auto* label = Find<QLabel>(page, slot.name);
   QVERIFY(label);
   Click(label);
@@ -60,12 +69,11 @@ void Fill(TfrmXiaoXue03& frame, QWidget* page, const SlotDef& slot, const std::s
                label->text(), QString::fromStdString(text)).arg(spin->minimum()).arg(spin->maximum())));
 }
 
-// The modules whose exercises are all lines of labels and slots.
-bool RowModule(const ModuleDef& m) {
-  if (m.kinds.empty()) return false;
-  for (const std::string& id : m.kinds)
-    if (AllExercises().kind(id)->form(0).kind != Form::Kind::Row) return false;
-  return true;
+// Fills every shown slot of the exercise with its right answer.
+void FillAll(TfrmXiaoXue03& frame, QWidget* page, const TExerciseController& ctl) {
+  auto answers = ctl.kind().answers(ctl.instance());
+  for (const SlotDef& s : ctl.kind().form(0).answerSlots)
+    if (!ctl.instance().hidden.count(s.name)) Fill(frame, page, s, answers[s.name]);
 }
 
 }  // namespace
@@ -92,7 +100,7 @@ class Grade3ViewTest : public QObject {
   void everyModule_data() {
     QTest::addColumn<int>("tag");
     for (const ModuleDef& m : Grade3Def().modules)
-      if (RowModule(m)) QTest::newRow(qPrintable(QStringLiteral("tag %1").arg(m.tag))) << m.tag;
+      if (!m.kinds.empty()) QTest::newRow(qPrintable(QStringLiteral("tag %1").arg(m.tag))) << m.tag;
   }
 
   void everyModule() {
@@ -120,16 +128,23 @@ class Grade3ViewTest : public QObject {
       QCOMPARE(picture->accessibleName(), QStringLiteral("错误"));
       QCOMPARE(feedback.animation.shown.back().first, 2);
 
-      for (const SlotDef& s : form.answerSlots) Fill(frame, page, s, answers[s.name]);
+      FillAll(frame, page, *ctl);
       Click(Find<QPushButton>(page, form.buttons[1]));
-      QCOMPARE(picture->accessibleName(), QStringLiteral("正确"));
+      for (const std::string& name : form.pictures)
+        QCOMPARE(Find<QLabel>(page, name)->accessibleName(), QStringLiteral("正确"));
       QCOMPARE(feedback.animation.shown.back().first, 1);
 
       Click(Find<QPushButton>(page, form.buttons[2]));
+      // The right-answer copy shows the tidied answers (no "0" carries, no
+      // leading zeros; borrow marks as dots).
+      Entry right;
+      right.text = answers;
+      ctl->kind().normalise(ctl->instance(), right);
       for (const SlotDef& s : form.answerSlots) {
+        if (ctl->instance().hidden.count(s.name) || s.input == Input::BorrowMark) continue;
         auto* r = Find<QLabel>(page, s.name + "R");
         QVERIFY(r && r->isVisible());
-        QCOMPARE(r->text().toStdString(), answers[s.name]);
+        QCOMPARE(r->text().toStdString(), right.text[s.name]);
       }
       // Every unit label reads its name from the language file, the same in
       // the question and in the right-answer row.
@@ -146,7 +161,8 @@ class Grade3ViewTest : public QObject {
       // 下一题 clears the mark and the slots.
       Click(Find<QPushButton>(page, form.buttons[0]));
       QVERIFY(picture->pixmap().isNull());
-      for (const SlotDef& s : form.answerSlots) QCOMPARE(Find<QLabel>(page, s.name)->text(), QStringLiteral("?"));
+      for (const SlotDef& s : form.answerSlots)
+        if (s.input != Input::BorrowMark) QCOMPARE(Find<QLabel>(page, s.name)->text(), QStringLiteral("?"));
     }
   }
 
@@ -226,10 +242,7 @@ class Grade3ViewTest : public QObject {
         TExerciseController* ctl = frame.controller(id);
         if (!ctl) continue;
         const Form& form = ctl->kind().form(0);
-        if (form.kind == Form::Kind::Row) {
-          auto answers = ctl->kind().answers(ctl->instance());
-          for (const SlotDef& s : form.answerSlots) Fill(frame, page, s, answers[s.name]);
-        }
+        FillAll(frame, page, *ctl);
         Click(Find<QPushButton>(page, form.buttons[1]));
         Click(Find<QPushButton>(page, form.buttons[2]));
       }
