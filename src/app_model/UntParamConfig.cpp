@@ -47,20 +47,19 @@ void TParamConfig::Load() {
 }
 
 bool TParamConfig::Save() const {
-  // Start from the file as it is now (or the shipped copy on the first save)
-  // so the language and game sections are kept.
-  IniFile ini = IniFile::load(std::filesystem::exists(writeFile_) ? writeFile_ : readFile_);
-  ini.writeInteger(kSection, "PiFuStyle", PiFuStyle);
-  for (size_t i = 0; i < ShowSemester.size(); ++i) ini.writeBool(kSection, kSemesterKeys[i], ShowSemester[i]);
-  ini.writeBool(kSection, "NextVoice", NextVoice);
-  ini.writeBool(kSection, "OKVoice", OKVoice);
-  ini.writeBool(kSection, "RightAnswerVoice", RightAnswerVoice);
-  ini.writeBool(kSection, "RightVoice", RightVoice);
-  ini.writeBool(kSection, "WrongVoice", WrongVoice);
-  ini.writeBool(kSection, "RightAnmt", RightAnmt);
-  ini.writeBool(kSection, "WrongAnmt", WrongAnmt);
-  ini.writeBool(kSection, "RunStartSystem", RunStartSystem);
-  return ini.save(writeFile_);
+  // The first save starts from the shipped copy, so its language section is kept.
+  return IniFile::update(writeFile_, [this](IniFile& ini) {
+    ini.writeInteger(kSection, "PiFuStyle", PiFuStyle);
+    for (size_t i = 0; i < ShowSemester.size(); ++i) ini.writeBool(kSection, kSemesterKeys[i], ShowSemester[i]);
+    ini.writeBool(kSection, "NextVoice", NextVoice);
+    ini.writeBool(kSection, "OKVoice", OKVoice);
+    ini.writeBool(kSection, "RightAnswerVoice", RightAnswerVoice);
+    ini.writeBool(kSection, "RightVoice", RightVoice);
+    ini.writeBool(kSection, "WrongVoice", WrongVoice);
+    ini.writeBool(kSection, "RightAnmt", RightAnmt);
+    ini.writeBool(kSection, "WrongAnmt", WrongAnmt);
+    ini.writeBool(kSection, "RunStartSystem", RunStartSystem);
+  }, readFile_);
 }
 
 TParamConfig& ParamConfig() {

@@ -193,8 +193,10 @@ std::string IniFile::serialize() const {
 
 bool IniFile::save(const std::filesystem::path& file) const { return WriteFileAtomically(file, serialize()); }
 
-bool IniFile::update(const std::filesystem::path& file, const std::function<void(IniFile&)>& change) {
-  IniFile ini = load(file);
+bool IniFile::update(const std::filesystem::path& file, const std::function<void(IniFile&)>& change,
+                     const std::filesystem::path& seed) {
+  std::error_code ec;
+  IniFile ini = load(!seed.empty() && !std::filesystem::exists(file, ec) ? seed : file);
   change(ini);
   return ini.save(file);
 }

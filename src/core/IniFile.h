@@ -42,9 +42,11 @@ class IniFile {
   // so an interrupted save leaves the previous file whole.
   bool save(const std::filesystem::path& file) const;
 
-  // Reads the file as it is on disk now, lets `change` edit it, saves it.
+  // Reads the file as it is on disk now (or, while it doesn't exist yet, the
+  // `seed` file: the shipped copy), lets `change` edit it, saves it to `file`.
   // Owners of different sections of one file use this so none drops another.
-  static bool update(const std::filesystem::path& file, const std::function<void(IniFile&)>& change);
+  static bool update(const std::filesystem::path& file, const std::function<void(IniFile&)>& change,
+                     const std::filesystem::path& seed = {});
 
  private:
   struct Line {               // a key line or a kept comment/blank line

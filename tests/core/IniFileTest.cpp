@@ -106,3 +106,18 @@ TEST(IniFile, AtomicSaveLeavesNoTemporaryAndFailsWithoutDamage) {
   EXPECT_FALSE(ini.save(dir / "sub"));
   EXPECT_TRUE(std::filesystem::is_directory(dir / "sub"));
 }
+
+TEST(IniFile, FirstUpdateOfAWritableCopyStartsFromTheShippedOne) {
+  TempDir shipped, data;
+  writeBytes(shipped / "ParamConfig.ini", "[Language]\nLangID=2052\n");
+  auto write = data / "ParamConfig.ini";
+  ASSERT_TRUE(IniFile::update(write, [](IniFile& ini) { ini.writeInteger("SaoLei", "Level", 1); },
+                              shipped / "ParamConfig.ini"));
+  ASSERT_TRUE(IniFile::update(write, [](IniFile& ini) { ini.writeInteger("SystemSet", "PiFuStyle", 3); },
+                              shipped / "ParamConfig.ini"));
+  auto back = IniFile::load(write);
+  EXPECT_EQ(back.readInteger("Language", "LangID", 0), 2052);
+  EXPECT_EQ(back.readInteger("SaoLei", "Level", 0), 1);
+  EXPECT_EQ(back.readInteger("SystemSet", "PiFuStyle", 0), 3);
+  EXPECT_EQ(IniFile::load(shipped / "ParamConfig.ini").sections().size(), 1u);  // the shipped copy is untouched
+}

@@ -78,14 +78,7 @@ void WriteFirstMineSection(IniFile& ini) {
 
 namespace {
 bool updateSection(const SettingsFiles& files, const std::function<void(IniFile&)>& change) {
-  std::error_code ec;
-  if (!std::filesystem::exists(files.write, ec) && files.read != files.write &&
-      std::filesystem::exists(files.read, ec)) {
-    IniFile first = IniFile::load(files.read);
-    change(first);
-    return first.save(files.write);
-  }
-  return IniFile::update(files.write, change);
+  return IniFile::update(files.write, change, files.read);
 }
 }  // namespace
 
