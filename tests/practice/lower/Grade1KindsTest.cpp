@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "KindTestSupport.h"
+
 #include <map>
 #include <sstream>
 
@@ -9,32 +11,11 @@
 namespace lumadi::practice {
 namespace {
 
-const Registry& Grade1() {
-  static const Registry r = [] {
-    Registry reg;
-    AddGrade1(reg);
-    return reg;
-  }();
-  return r;
-}
+using testing::FirstWhere;
 
-const ExerciseKind& Kind(const std::string& id) {
-  const ExerciseKind* k = Grade1().kind(id);
-  if (!k) throw std::runtime_error("no kind " + id);
-  return *k;
-}
+const Registry& Grade1() { return testing::RegistryOf(AddGrade1); }
+const ExerciseKind& Kind(const std::string& id) { return testing::KindOf(AddGrade1, id); }
 
-// The first instance over seeds 1, 2, … that satisfies `want` (bounded).
-template <class Pred>
-Instance FirstWhere(const ExerciseKind& kind, Pred want) {
-  for (std::uint32_t seed = 1; seed < 100000; ++seed) {
-    Rng rng(seed);
-    Dice dice(rng);
-    Instance i = kind.generate(dice);
-    if (want(i)) return i;
-  }
-  throw std::runtime_error("no such draw for " + kind.id());
-}
 
 bool Right(const ExerciseKind& kind, const Instance& inst, const std::string& answer) {
   Entry e;

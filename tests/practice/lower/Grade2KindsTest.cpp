@@ -2,6 +2,8 @@
 // rules, the unit style, the tables' draws and the memo texts.
 #include <gtest/gtest.h>
 
+#include "KindTestSupport.h"
+
 #include <fstream>
 #include <sstream>
 
@@ -14,31 +16,11 @@
 namespace lumadi::practice {
 namespace {
 
-const Registry& Grade2() {
-  static const Registry r = [] {
-    Registry reg;
-    AddGrade2(reg);
-    return reg;
-  }();
-  return r;
-}
+using testing::FirstWhere;
 
-const ExerciseKind& Kind(const std::string& id) {
-  const ExerciseKind* k = Grade2().kind(id);
-  if (!k) throw std::runtime_error("no kind " + id);
-  return *k;
-}
+const Registry& Grade2() { return testing::RegistryOf(AddGrade2); }
+const ExerciseKind& Kind(const std::string& id) { return testing::KindOf(AddGrade2, id); }
 
-template <class Pred>
-Instance FirstWhere(const ExerciseKind& kind, Pred want) {
-  for (std::uint32_t seed = 1; seed < 400000; ++seed) {
-    Rng rng(seed);
-    Dice dice(rng);
-    Instance i = kind.generate(dice);
-    if (want(i)) return i;
-  }
-  throw std::runtime_error("no such draw for " + kind.id());
-}
 
 Instance Draw(const std::string& id, std::map<std::string, long long> nums) {
   return FirstWhere(Kind(id), [&](const Instance& i) {

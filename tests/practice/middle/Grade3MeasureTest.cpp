@@ -3,6 +3,8 @@
 // rectangle's geometry.
 #include <gtest/gtest.h>
 
+#include "KindTestSupport.h"
+
 #include <fstream>
 #include <algorithm>
 #include <functional>
@@ -19,20 +21,9 @@
 namespace lumadi::practice {
 namespace {
 
-const Registry& Grade3() {
-  static const Registry r = [] {
-    Registry reg;
-    AddGrade3(reg);
-    return reg;
-  }();
-  return r;
-}
+using testing::FirstWhere;
 
-const ExerciseKind& Kind(const std::string& id) {
-  const ExerciseKind* k = Grade3().kind(id);
-  if (!k) throw std::runtime_error("no kind " + id);
-  return *k;
-}
+const ExerciseKind& Kind(const std::string& id) { return testing::KindOf(AddGrade3, id); }
 
 constexpr int kSeeds = 3000;
 
@@ -42,17 +33,6 @@ void ForSeeds(const ExerciseKind& kind, const std::function<void(const Instance&
     Dice dice(rng);
     each(kind.generate(dice));
   }
-}
-
-// The first instance over seeds 1, 2, … that satisfies `want` (bounded).
-Instance FirstWhere(const ExerciseKind& kind, const std::function<bool(const Instance&)>& want) {
-  for (std::uint32_t seed = 1; seed < 200000; ++seed) {
-    Rng rng(seed);
-    Dice dice(rng);
-    Instance i = kind.generate(dice);
-    if (want(i)) return i;
-  }
-  throw std::runtime_error("no such draw for " + kind.id());
 }
 
 bool Right(const ExerciseKind& kind, const Instance& inst, const std::string& answer) {
