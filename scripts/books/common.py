@@ -65,8 +65,7 @@ def esc(text):
 
 def paragraphs(text):
     """Blank-line separated paragraphs -> <p> elements (text may hold markup)."""
-    parts = [p.strip() for p in re.split(r"\n\s*\n", text.strip()) if p.strip()]
-    return "\n".join("<p>%s</p>" % " ".join(p.split("\n")) for p in parts)
+    return markup(text)
 
 
 def ask_box(question, answer, key, heading="想一想"):
@@ -145,3 +144,36 @@ class Book:
             with open(path, "wb") as f:
                 f.write(data)
         return len([n for n in self.nodes if n[2]])
+
+
+def markup(src, pictures=None):
+    """A small markup for the knowledge pages, so the text stays easy to write:
+    "## 标题" a heading, "> 文字" a tip, "= 公式" a formula, "@name" a picture from
+    `pictures`, lines starting with "|" a table (first row the header); any other
+    blank-line separated block is a paragraph."""
+    pictures = pictures or {}
+    out = []
+    for block in re.split(r"\n\s*\n", src.strip()):
+        lines = [ln.strip() for ln in block.strip().splitlines()]
+        if all(ln.startswith("|") for ln in lines):
+            rows = [[c.strip() for c in ln.strip("|").split("|")] for ln in lines]
+            head = "".join("<th>%s</th>" % c for c in rows[0])
+            body = "".join("<tr>%s</tr>" % "".join("<td>%s</td>" % c for c in r) for r in rows[1:])
+            out.append('<div class="wide"><table><tr>%s</tr>%s</table></div>' % (head, body))
+            continue
+        para = []
+        for ln in lines:
+            tags = {"## ": "<h2>%s</h2>", "> ": '<div class="note">%s</div>',
+                    "= ": '<p><span class="formula">%s</span></p>'}
+            special = next((t for t in tags if ln.startswith(t)), None)
+            if special or ln.startswith("@"):
+                if para:
+                    out.append("<p>%s</p>" % "".join(para))
+                    para = []
+                out.append(tags[special] % ln[len(special):] if special
+                           else '<div class="pic">%s</div>' % pictures[ln[1:]])
+            else:
+                para.append(ln)
+        if para:
+            out.append("<p>%s</p>" % "".join(para))
+    return "\n".join(out)
