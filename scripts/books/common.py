@@ -38,6 +38,8 @@ table{border-collapse:collapse;margin:.5em auto}
 td,th{border:1px solid #d8c9a8;padding:.2em .5em;text-align:center}
 th{background:#fbe8c8}
 .wide{overflow-x:auto}
+a{color:#1f6f9f;text-decoration:none;border-bottom:1px dashed #9bc7e4}
+a:hover{color:#c0504d}
 .formula{display:inline-block;background:#fff;border:2px solid #9bc7e4;border-radius:10px;padding:.15em .7em;margin:.2em 0;font-weight:bold;color:#1f5f8b}
 @media (min-width:600px){body{font-size:18px}main{padding:16px 28px 40px}}
 """.replace("{FONTS}", FONTS)
@@ -61,6 +63,11 @@ def compact(code):
 
 def esc(text):
     return html.escape(text, quote=True)
+
+
+def link(stem, title):
+    """A link to another page of the same book (the viewer opens that topic)."""
+    return '<a href="%s.html">%s</a>' % (stem, esc(title))
 
 
 def paragraphs(text):

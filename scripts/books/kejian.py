@@ -326,13 +326,13 @@ GRADES = ["一年级", "二年级", "三年级", "四年级", "五年级", "六�
 
 HOME = """
 这里的每一个课件都能动起来：先读一读说明，再点<b>下一步</b>一步一步看动画，看不明白就点<b>上一步</b>或<b>再看一遍</b>。最后在<b>试一试</b>里做一道题，写好答案点<b>检查</b>。
-> 在左边的目录里点一个课件的名字，就能打开它。
+> 点下面课件的名字，或者在左边的目录里点它，就能打开。
 """
 
 
 def build():
     book = common.Book("kejian")
-    items = "".join("<li><b>%s</b>：%s</li>" % (g, "、".join(t for gg, _, t, _, _, _ in LESSONS if gg == g))
+    items = "".join("<li><b>%s</b>：%s</li>" % (g, "、".join(common.link(stem, t) for gg, stem, t, _, _, _ in LESSONS if gg == g))
                     for g in GRADES if any(gg == g for gg, *_ in LESSONS))
     home = '<h1>课件库</h1>\n%s\n<h2>%d个课件</h2>\n<ul>%s</ul>' % (common.markup(HOME), len(LESSONS), items)
     book.page("课件库", "index.html", common.page("课件库", home, SOURCE), home=True)

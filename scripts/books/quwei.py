@@ -373,10 +373,10 @@ def char_count(text):
 def build():
     book = common.Book("quwei")
     pictures = story_pictures()
-    items = "".join("<li>%s</li>" % common.esc(t) for _, t, _, _, _ in STORIES)
+    items = "".join("<li>%s</li>" % common.link(stem, t) for stem, t, _, _, _ in STORIES)
     cover = (
         '<h1>趣味数学故事</h1>\n<div class="pic">%s</div>\n'
-        '<p class="cover">数学藏在故事里。读一读，想一想，每个故事的最后都有一道小题等你来挑战！</p>\n'
+        '<p class="cover">数学藏在故事里。读一读，想一想，每个故事的最后都有一道小题等你来挑战！点下面故事的名字就能开始读。</p>\n'
         '<h2>这里有%d个故事</h2>\n<ul class="list">%s</ul>'
         % (pictures["cover"], len(STORIES), items))
     book.page("趣味数学故事", "index.html", common.page("趣味数学故事", cover, SOURCE, CSS), home=True)

@@ -731,7 +731,7 @@ P(6, "formulas", "图形公式汇总", """
 HOME = """
 @cover
 欢迎来到知识宝典！这里按年级整理了小学数学的知识点：数的认识、计算方法、常用单位、图形和公式……每页都有图和例子，最后还有“练一练”，点“看答案”就能对照。
-> 在左边的目录里点一个标题，就能打开那一页。
+> 点下面的标题，或者在左边的目录里点一个标题，就能打开那一页。
 """
 
 
@@ -756,7 +756,7 @@ def build():
     book = common.Book("zhishi")
     topics = []
     for g, grade in enumerate(GRADES):
-        titles = "、".join(p["title"] for p in PAGES if p["grade"] == g)
+        titles = "、".join(common.link(p["stem"], p["title"]) for p in PAGES if p["grade"] == g)
         topics.append("<li><b>%s</b>：%s</li>" % (grade, titles))
     files, cover = inline_file("index", "cover.svg", cover_picture(), "数字、符号和图形")
     home = ('<h1>知识宝典</h1>\n%s\n<h2>目录一览</h2>\n<ul class="home">%s</ul>'
