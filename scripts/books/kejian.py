@@ -3,6 +3,7 @@ self-contained page (lesson.py gives the frame): an explanation, an animation
 stepped with 上一步/下一步, and a try-it with feedback."""
 from . import common
 from .lesson import lesson_page
+from .pictures import svg
 
 SOURCE = "scripts/books/kejian.py"
 
@@ -322,6 +323,81 @@ quiz:function(){var p;do{p=rnd(-6,6);}while(p===0);return {html:'数轴上红点
 answer:p<0?'－'+(-p):String(p),check:function(v){return Number(v.replace('+',''))===p;},hint:'从0开始数，向右是正数，向左是负数。'};}});
 """)
 
+L("一年级", "money", "认识人民币", """
+人民币的单位有<b>元</b>、<b>角</b>、<b>分</b>。看看多少个1角能换1元。
+""", "0 0 440 240", """
+function coin(x,y,op){return '<g opacity="'+op+'">'+C(x,y,18,'#f6d365','stroke="#b8860b" stroke-width="2"')+T(x,y+6,'1角',14,'#7a5c00')+'</g>';}
+function note(x,y,op,label,col){return '<g opacity="'+op+'">'+R(x-60,y-30,120,60,col||'#b7e4c7','stroke="#2d6a4f" stroke-width="2" rx="6"')+T(x,y+9,label||'1元',26,'#1b4332')+'</g>';}
+function cx(k){return 40+k*40;}
+lesson({steps:['人民币的单位有元、角、分。这是一枚<b>1角</b>的硬币。','1角、2角、3角……一共数出<b>10个1角</b>。',
+'10个1角合起来，可以换<b>1元</b>：1元＝10角。','买一支5角的铅笔，付了1元，应该找回：1元－5角＝<b>5角</b>。'],
+draw:function(i,t){var s='';
+if(i===0)return coin(220,100,t)+T(220,170,'1角',22,'#b8860b','opacity="'+t+'"');
+if(i===1){for(var k=0;k<10;k++){var op=Math.max(0,Math.min(1,t*10-k));s+=coin(cx(k),80,op)+T(cx(k),125,k+1,14,'#555','opacity="'+op+'"');}return s+T(220,180,'10个1角',24,'#b8860b','opacity="'+t+'"');}
+if(i===2){for(var k2=0;k2<10;k2++)s+=coin(lerp(cx(k2),220,t),80,1-t);return s+note(220,80,t)+T(220,180,'1元＝10角',28,'#c0504d','opacity="'+t+'"');}
+for(var k3=0;k3<5;k3++)s+=coin(150+k3*36,180,t);
+return s+note(110,70,1)+T(220,78,'－',30)+note(330,70,1,'5角','#ffd8a8')+T(220,135,'找回5角',22,'#c0504d','opacity="'+t+'"');},
+quiz:function(){var a=rnd(1,9),b=rnd(0,9),kind=rnd(0,1);
+if(kind===0)return {html:a+'元'+(b?b+'角':'')+'＝（　）角',answer:String(10*a+b),why:a+'元是'+(10*a)+'角'+(b?'，再加'+b+'角':'')+'。',hint:'1元＝10角。'};
+var j=rnd(11,99);return {html:j+'角＝（　）元（　）角？（写成 2元3角 这样）',answer:Math.floor(j/10)+'元'+(j%10)+'角',
+check:function(v){var x=v.match(/^(\\d+)元(?:(\\d+)角)?$/);return !!x&&Number(x[1])===Math.floor(j/10)&&Number(x[2]||0)===j%10;},hint:'10角是1元。'};}});
+""")
+
+L("二年级", "symmetry", "轴对称图形", """
+把一张纸对折，剪出半个图形，打开后两边完全一样。这样的图形叫轴对称图形。
+""", "0 0 440 260", """
+var half=[[220,30],[330,120],[295,120],[295,230],[220,230]];
+function mirror(inner,sx){return '<g transform="translate(220 0) scale('+sx.toFixed(3)+' 1) translate(-220 0)">'+inner+'</g>';}
+var small=[[R(20,30,70,46,'#cfe8f7','stroke="#2f6f9f" stroke-width="2"'),[55,20,55,86]],[Pg([[130,80],[190,80],[160,25]],'#ffd8a8'),[160,15,160,90]],
+[C(250,52,30,'#d8f3dc','stroke="#2d6a4f" stroke-width="2"'),[250,12,250,92]],[Pg([[300,78],[400,78],[380,30],[320,30]],'#f6d6e8'),[350,20,350,88]]];
+lesson({steps:['把一张纸对折，在上面画出半个小房子，折痕就在中间这条虚线上。','沿着线剪下来，再慢慢打开……',
+'打开后，左右两边完全一样！对折后两边能完全重合的图形叫<b>轴对称图形</b>，折痕所在的直线叫<b>对称轴</b>。',
+'长方形、等腰三角形、圆、等腰梯形都是轴对称图形。红线就是它们的对称轴。'],
+draw:function(i,t){var s='';if(i===3){small.forEach(function(sh){s+=sh[0]+Ln(sh[1][0],sh[1][1],sh[1][2],sh[1][3],'#e63946',2,'stroke-dasharray="5 4" opacity="'+t+'"');});return '<g transform="translate(0 60)">'+s+'</g>';}
+var shape=Pg(half,'#ffd8a8','stroke="#d9822b" stroke-width="2"');var sx=i===0?1:(i===1?1-2*t:-1);
+s+=shape+mirror(Pg(half,'#ffe8c2','stroke="#d9822b" stroke-width="2"'),sx);
+return s+Ln(220,15,220,245,i===2?'#e63946':'#777',i===2?3:2,'stroke-dasharray="7 5"');},
+quiz:function(){var shapes=[[R(50,25,140,80,'#cfe8f7','stroke="#2f6f9f" stroke-width="2"'),'长方形',true],
+[Pg([[50,110],[190,110],[120,20]],'#ffd8a8'),'等腰三角形',true],[Pg([[30,105],[160,105],[210,25],[80,25]],'#d8f3dc'),'平行四边形',false],
+[Pg([[40,105],[200,105],[80,25]],'#f6d6e8'),'这个三角形',false],[Pg([[30,105],[210,105],[160,30],[80,30]],'#e3d5f5'),'等腰梯形',true],[C(120,65,45,'#fff3c4','stroke="#d9a400" stroke-width="2"'),'圆',true]];
+var k=rnd(0,shapes.length-1),sh=shapes[k];return {html:sh[1]+'是轴对称图形吗？',box:'0 0 240 130',draw:sh[0],choices:['是','不是'],answer:sh[2]?'是':'不是',
+why:sh[2]?'能找到一条直线，沿它对折后两边完全重合。':'找不到一条直线，能让它对折后两边完全重合。'};}});
+""")
+
+L("五年级", "trees", "植树问题", """
+在一条路上种树，树的棵数和间隔数有什么关系？跟着动画种一种。
+""", "0 0 440 220", """
+var X0=40,PX=18,Y=160;
+function tree(x,s){return '<g transform="translate('+x+' '+Y+') scale('+s.toFixed(3)+')">'+R(-4,-30,8,30,'#8d5524','stroke="none"')+C(0,-42,18,'#52b788','stroke="#2d6a4f" stroke-width="2"')+'</g>';}
+function road(){var s=R(X0-10,Y,380,14,'#d9c7a3','stroke="none" rx="4"');for(var m=0;m<=20;m+=5)s+=Ln(X0+m*PX,Y+14,X0+m*PX,Y+22,'#555',2)+T(X0+m*PX,Y+40,m+'米',14);return s;}
+lesson({steps:['一条小路长20米，每隔5米种一棵树，路的<b>两端都种</b>。一共要种几棵？',
+'先算有几个间隔：20÷5＝<b>4</b>（个）。','在路的两端和每两个间隔的分界点种树……',
+'数一数：一共<b>5</b>棵树，比间隔多1。两端都种时，<b>棵数＝间隔数＋1</b>。'],
+draw:function(i,t){var s=road();
+if(i>=1)for(var k=0;k<4;k++){var x1=X0+k*5*PX,x2=x1+5*PX,op=i===1?Math.max(0,Math.min(1,t*4-k)):1;
+s+='<path d="M'+(x1+4)+' '+(Y-4)+' Q'+(x1+x2)/2+' '+(Y-34)+' '+(x2-4)+' '+(Y-4)+'" fill="none" stroke="#2f6f9f" stroke-width="2" opacity="'+op+'"/>'+T((x1+x2)/2,Y-38,k+1,16,'#2f6f9f','opacity="'+op+'"');}
+if(i>=2)for(var j=0;j<5;j++){var g=i===2?Math.max(0.01,Math.min(1,t*5-j)):1;s+=tree(X0+j*5*PX,g);}
+if(i===3)s+=T(220,40,'4＋1＝5（棵）',26,'#c0504d','opacity="'+t+'"');return s;},
+quiz:function(){var gap=[2,3,4,5,10][rnd(0,4)],k=rnd(3,12),L=gap*k,kind=rnd(0,2);
+var how=['两端都种','只种一端','两端都不种'][kind],n=[k+1,k,k-1][kind];
+return {html:'一条'+L+'米长的路，每隔'+gap+'米种一棵树，'+how+'。一共要种几棵？',answer:String(n),
+why:'间隔数是'+L+'÷'+gap+'＝'+k+'，'+how+'，棵数是'+n+'。',hint:'先求间隔数，再想想两端种不种。'};}});
+""")
+
+L("六年级", "percent", "百分数的意义", """
+百分数表示一个数是另一个数的百分之几。把一个正方形平均分成100格来看一看。
+""", "0 0 440 250", """
+var G0=20,CS=21;
+function grid(n){var s='';for(var k=0;k<100;k++){var r=Math.floor(k/10),c=k%10;s+=R(G0+c*CS,G0+r*CS,CS,CS,k<n?'#ffb347':'#fff','stroke="#9bc7e4"');}return s;}
+lesson({steps:['把一个正方形平均分成<b>100</b>个小格。','涂出其中的35格，就是这个正方形的 35/100。',
+'35/100 可以写成 <b>35%</b>，读作“百分之三十五”。“%”叫百分号。','全部涂满是100格，就是 <b>100%</b>，也就是整个正方形。'],
+draw:function(i,t){var n=i===0?0:(i===1?Math.round(35*t):(i===2?35:Math.round(lerp(35,100,t))));
+var s=grid(n)+T(350,70,n+'格',24,'#d9822b');
+if(i>=1)s+=T(350,120,n+'/100',28,'#2f6f9f');if(i>=2)s+=T(350,170,'＝'+n+'%',32,'#c0504d','opacity="'+(i===2?t:1)+'"');return s;},
+quiz:function(){var k=rnd(1,99);return {html:'涂色部分占整个正方形的百分之几？（写成 35% 这样）',box:'0 0 250 250',draw:grid(k),answer:k+'%',
+check:function(v){var x=v.match(/^(\\d+)%$/)||v.match(/^百分之(\\d+)$/);return !!x&&Number(x[1])===k;},hint:'数一数涂了几格：一行是10格。'};}});
+""")
+
 GRADES = ["一年级", "二年级", "三年级", "四年级", "五年级", "六年级"]
 
 HOME = """
@@ -334,7 +410,12 @@ def build():
     book = common.Book("kejian")
     items = "".join("<li><b>%s</b>：%s</li>" % (g, "、".join(common.link(stem, t) for gg, stem, t, _, _, _ in LESSONS if gg == g))
                     for g in GRADES if any(gg == g for gg, *_ in LESSONS))
-    home = '<h1>课件库</h1>\n%s\n<h2>%d个课件</h2>\n<ul>%s</ul>' % (common.markup(HOME), len(LESSONS), items)
+    screen = svg(300, 120, '<rect x="60" y="10" width="180" height="100" rx="14" fill="#cfe8f7" stroke="#2f6f9f" stroke-width="4"/>'
+                 '<circle cx="150" cy="60" r="32" fill="#ff8c42"/><polygon points="140,44 140,76 168,60" fill="#fff"/>'
+                 '<circle cx="30" cy="30" r="12" fill="#f9c74f"/><circle cx="272" cy="92" r="10" fill="#90be6d"/>',
+                 "会动的课件")
+    home = '<h1>课件库</h1>\n<div class="pic">%s</div>\n%s\n<h2>%d个课件</h2>\n<ul>%s</ul>' % (
+        screen, common.markup(HOME), len(LESSONS), items)
     book.page("课件库", "index.html", common.page("课件库", home, SOURCE), home=True)
     for g in GRADES:
         lessons = [l for l in LESSONS if l[0] == g]
