@@ -156,31 +156,33 @@ class Book:
 def markup(src, pictures=None):
     """A small markup for the knowledge pages, so the text stays easy to write:
     "## 标题" a heading, "> 文字" a tip, "= 公式" a formula, "@name" a picture from
-    `pictures`, lines starting with "|" a table (first row the header); any other
-    blank-line separated block is a paragraph."""
+    `pictures`, consecutive lines starting with "|" a table (first row the header),
+    a line starting with "<" raw markup; any other line is a paragraph of its own."""
     pictures = pictures or {}
-    out = []
-    for block in re.split(r"\n\s*\n", src.strip()):
-        lines = [ln.strip() for ln in block.strip().splitlines()]
-        if all(ln.startswith("|") for ln in lines):
-            rows = [[c.strip() for c in ln.strip("|").split("|")] for ln in lines]
+    tags = {"## ": "<h2>%s</h2>", "> ": '<div class="note">%s</div>',
+            "= ": '<p><span class="formula">%s</span></p>'}
+    out, rows = [], []
+
+    def flush():
+        if rows:
             head = "".join("<th>%s</th>" % c for c in rows[0])
             body = "".join("<tr>%s</tr>" % "".join("<td>%s</td>" % c for c in r) for r in rows[1:])
             out.append('<div class="wide"><table><tr>%s</tr>%s</table></div>' % (head, body))
+            rows.clear()
+
+    for ln in (ln.strip() for ln in src.strip().splitlines()):
+        special = next((t for t in tags if ln.startswith(t)), None)
+        if ln.startswith("|"):
+            rows.append([c.strip() for c in ln.strip("|").split("|")])
             continue
-        para = []
-        for ln in lines:
-            tags = {"## ": "<h2>%s</h2>", "> ": '<div class="note">%s</div>',
-                    "= ": '<p><span class="formula">%s</span></p>'}
-            special = next((t for t in tags if ln.startswith(t)), None)
-            if special or ln.startswith("@"):
-                if para:
-                    out.append("<p>%s</p>" % "".join(para))
-                    para = []
-                out.append(tags[special] % ln[len(special):] if special
-                           else '<div class="pic">%s</div>' % pictures[ln[1:]])
-            else:
-                para.append(ln)
-        if para:
-            out.append("<p>%s</p>" % "".join(para))
+        flush()
+        if special:
+            out.append(tags[special] % ln[len(special):])
+        elif ln.startswith("@"):
+            out.append('<div class="pic">%s</div>' % pictures[ln[1:]])
+        elif ln.startswith("<"):
+            out.append(ln)
+        elif ln:
+            out.append("<p>%s</p>" % ln)
+    flush()
     return "\n".join(out)

@@ -71,7 +71,7 @@ def circle(show="r"):
     if "r" in show:
         inner += line(110, 100, 190, 100, RED) + text(150, 94, "r（半径）", 13, RED)
     if "d" in show:
-        inner += line(40.7, 140, 179.3, 60, "#2d6a4f") + text(70, 150, "d（直径）", 13, "#2d6a4f")
+        inner += line(40.7, 140, 179.3, 60, "#2d6a4f") + text(6, 176, "d（直径）", 13, "#2d6a4f", "start")
     return svg(240, 200, inner, "圆、圆心、半径和直径")
 
 
@@ -205,3 +205,69 @@ def parallel_lines():
     return svg(320, 110, line(20, 25, 140, 25, BLUE, 3) + line(20, 65, 140, 65, BLUE, 3) + text(80, 95, "互相平行")
                + line(190, 75, 300, 75, BLUE, 3) + line(245, 15, 245, 75, BLUE, 3) + right_mark(245, 75, 1, -1, 12)
                + text(245, 98, "互相垂直"), "平行线和互相垂直的线")
+
+
+def dot_array(rows, cols, label):
+    dots = "".join('<circle cx="%d" cy="%d" r="10" fill="%s"/>' % (20 + c * 30, 20 + r * 30, RED)
+                   for r in range(rows) for c in range(cols))
+    return svg(cols * 30 + 10, rows * 30 + 10, dots, label)
+
+
+def sticks(bundles, singles):
+    out = []
+    for b in range(bundles):
+        x = 14 + b * 44
+        out += [line(x + k * 3, 12, x + k * 3, 92, "#d9822b", 2) for k in range(10)]
+        out.append('<rect x="%d" y="46" width="34" height="10" rx="3" fill="%s"/>' % (x - 3, RED))
+    for s in range(singles):
+        x = 30 + bundles * 44 + s * 12
+        out.append(line(x, 12, x, 92, "#d9822b", 3))
+    return svg(bundles * 44 + singles * 12 + 40, 104, "".join(out), "%d捆小棒和%d根小棒" % (bundles, singles))
+
+
+def triangle_kinds():
+    shapes = [([(10, 110), (110, 110), (70, 20)], "锐角三角形"), ([(130, 110), (230, 110), (130, 30)], "直角三角形"),
+              ([(250, 110), (370, 110), (280, 60)], "钝角三角形")]
+    out = "".join(poly(p, WARM, "#d9822b") + text(sum(x for x, _ in p) / 3, 135, name, 13) for p, name in shapes)
+    return svg(380, 145, out + right_mark(130, 110, 1, -1, 12), "锐角三角形、直角三角形和钝角三角形")
+
+
+def charts():
+    bars = [("一班", 42), ("二班", 38), ("三班", 45)]
+    bar = "".join('<rect x="%d" y="%d" width="22" height="%d" fill="#8ecae6"/>' % (18 + i * 36, 100 - v * 2 + 10, v * 2 - 10)
+                  + text(29 + i * 36, 118, n, 11) for i, (n, v) in enumerate(bars))
+    temps = [12, 15, 21, 24, 19]
+    pts = " ".join("%d,%d" % (140 + i * 26, 100 - (t - 10) * 4) for i, t in enumerate(temps))
+    linec = ('<polyline points="%s" fill="none" stroke="%s" stroke-width="2"/>' % (pts, RED)
+             + "".join('<circle cx="%d" cy="%d" r="3" fill="%s"/>' % (140 + i * 26, 100 - (t - 10) * 4, RED)
+                       for i, t in enumerate(temps)))
+    pie, start = [], -math.pi / 2
+    for share, color in [(50, "#f4a261"), (25, "#2a9d8f"), (15, "#8e7dbe"), (10, "#e9c46a")]:
+        end = start + 2 * math.pi * share / 100
+        pie.append('<path d="M300 62 L%.1f %.1f A44 44 0 %d 1 %.1f %.1f Z" fill="%s" stroke="#fff"/>'
+                   % (300 + 44 * math.cos(start), 62 + 44 * math.sin(start), 1 if share > 50 else 0,
+                      300 + 44 * math.cos(end), 62 + 44 * math.sin(end), color))
+        start = end
+    axes = line(12, 100, 126, 100, INK, 1) + line(134, 100, 256, 100, INK, 1)
+    names = text(70, 138, "条形统计图", 13) + text(195, 138, "折线统计图", 13) + text(300, 138, "扇形统计图", 13)
+    return svg(360, 145, axes + bar + linec + "".join(pie) + names, "条形、折线和扇形统计图")
+
+
+def column_multiply(a, b):
+    """The written form of a two-digit by two-digit product, digits in place-value columns."""
+    ones, tens = b % 10, b // 10
+    rows = [(str(a), INK), ("×" + str(b), INK), None, (str(a * ones), BLUE), (str(a * tens), RED), None,
+            (str(a * b), INK)]
+    w, right = 22, 120
+    out, y = [], 30
+    for row in rows:
+        if row is None:
+            out.append(line(30, y - 18, right + 4, y - 18, INK, 2))
+            y += 6
+            continue
+        s, color = row
+        shift = 1 if color == RED else 0   # the tens' product ends under the tens
+        for k, ch in enumerate(reversed(s)):
+            out.append(text(right - 10 - (k + shift) * w, y, ch, 22, color))
+        y += 30
+    return svg(170, y, "".join(out), "%d乘%d的竖式" % (a, b))
