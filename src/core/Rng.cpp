@@ -8,8 +8,10 @@ int Rng::below(int n) {
 }
 
 int Rng::between(int lo, int hi) {
-  if (hi < lo) return lo;
-  return std::uniform_int_distribution<int>(lo, hi)(engine_);
+  if (hi < lo) return hi;
+  // The span is drawn in 64 bits so the widest ranges cannot overflow.
+  std::uniform_int_distribution<std::int64_t> span(0, static_cast<std::int64_t>(hi) - lo);
+  return static_cast<int>(lo + span(engine_));
 }
 
 double Rng::unit() { return std::uniform_real_distribution<double>(0.0, 1.0)(engine_); }

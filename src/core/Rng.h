@@ -14,7 +14,8 @@ class Rng {
 
   // A uniform integer in [0, n); 0 when n <= 0.
   int below(int n);
-  // A uniform integer in [lo, hi]; lo when hi < lo.
+  // A uniform integer in [lo, hi]; hi when hi < lo (the rule of every
+  // random draw in the program).
   int between(int lo, int hi);
   // A uniform real in [0, 1).
   double unit();

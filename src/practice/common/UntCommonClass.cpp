@@ -21,12 +21,7 @@ std::int64_t PlainGcd(std::int64_t a, std::int64_t b) { return std::gcd(a, b); }
 
 }  // namespace
 
-int TCommonAlgorithm::RandomBetween(int low, int high) const {
-  if (low > high) return high;
-  // The span is drawn in 64 bits so the widest ranges cannot overflow.
-  std::uniform_int_distribution<std::int64_t> span(0, static_cast<std::int64_t>(high) - low);
-  return static_cast<int>(low + span(Rng::global().engine()));
-}
+int TCommonAlgorithm::RandomBetween(int low, int high) const { return Rng::global().between(low, high); }
 
 int TCommonAlgorithm::RandomUpTo(int n) const { return RandomBetween(0, n); }
 

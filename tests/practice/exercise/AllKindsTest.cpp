@@ -1,6 +1,7 @@
 // Every registered exercise kind, over many seeds: the right answer is one the
-// pupil can enter, it is judged right, an unanswered slot is judged wrong, and
-// generation stays within a small draw budget.
+// pupil can enter, it is judged right, an unanswered slot is judged wrong, the
+// right answer with one slot changed is judged wrong, and generation stays
+// within a small draw budget.
 #include <gtest/gtest.h>
 
 #include <charconv>
@@ -41,6 +42,21 @@ std::string Untypeable(const SlotDef& slot, const std::string& text) {
     case Input::BorrowMark: return text == "1" || text.empty() ? "" : "a mark is set or not";
   }
   return "unknown input";
+}
+
+// Another answer the slot accepts: the value off by one within the spin
+// range, or another item of the symbol menu ("" when there is none).
+std::string Changed(const SlotDef& slot, const std::string& text) {
+  if (slot.input == Input::IntSpin) {
+    long long v = std::stoll(text);
+    if (v + 1 <= slot.hi) return std::to_string(v + 1);
+    return v - 1 >= slot.lo ? std::to_string(v - 1) : "";
+  }
+  if (slot.input == Input::Symbol)
+    if (const MenuDef* menu = FindMenu(slot.menu))
+      for (const MenuItem& item : menu->items)
+        if (item.writes != text) return item.writes;
+  return "";
 }
 
 TEST(AllKinds, RegistryIsNotEmpty) { EXPECT_FALSE(AllExercises().kinds().empty()); }
@@ -87,6 +103,20 @@ TEST(AllKinds, RightAnswersAreTypeableAndJudgedRight) {
         blank.text[slot.name] = "?";
         kind->normalise(inst, blank);
         EXPECT_FALSE(kind->check(inst, blank, {}).right) << slot.name << " seed " << seed;
+      }
+      // One slot changed: wrong, unless the kind judges that slot together
+      // with others or against several texts, or the slot may stay open.
+      std::set<std::string> loose = kind->looseSlots(inst);
+      for (const SlotDef& slot : form.answerSlots) {
+        if (inst.hidden.count(slot.name) || inst.optional.count(slot.name) || loose.count(slot.name)) continue;
+        if (slot.input == Input::BorrowMark) continue;  // flipped above
+        std::string other = Changed(slot, answers[slot.name]);
+        if (other.empty()) continue;
+        Entry changed = entry;
+        changed.text[slot.name] = other;
+        kind->normalise(inst, changed);
+        EXPECT_FALSE(kind->check(inst, changed, {}).right)
+            << slot.name << " = " << other << " instead of " << answers[slot.name] << " seed " << seed;
       }
       auto reveal = RevealTexts(*kind, inst);
       for (const std::string& t : reveal) EXPECT_NE(t, "?") << "seed " << seed;

@@ -188,6 +188,26 @@ TEST(Grade2Written, MixedShowsTheCarryOfItsAdditionStageOnly) {
   EXPECT_TRUE(Check(id, addFirst, e).right);
 }
 
+// A result below 10 is written without a leading zero, in the answer label
+// and in the cells, as chain subtraction writes it ("53 + 31 - 77 = 7").
+TEST(Grade2Written, MixedWritesASmallResultWithoutLeadingZero) {
+  const std::string id = "g2.mixed";
+  Instance inst = FirstWhere(Kind(id), [](const Instance& i) {
+    return i.num.at("s1") == 0 && i.num.at("a") + i.num.at("b") - i.num.at("c") < 10;
+  });
+  std::string end = std::to_string(inst.num.at("a") + inst.num.at("b") - inst.num.at("c"));
+  Entry e;
+  e.text = Kind(id).answers(inst);
+  EXPECT_EQ(e.text.at("lblHunHeResult02_01"), "0");
+  EXPECT_TRUE(Check(id, inst, e).right);
+  EXPECT_EQ(e.text.at("lblHunHeResult"), end);
+  EXPECT_EQ(e.text.at("lblHunHeResult02_01"), "");
+  auto texts = RevealTexts(Kind(id), inst);
+  ASSERT_GE(texts.size(), 2u);
+  EXPECT_EQ(texts[1], end);
+  EXPECT_EQ(texts.back(), end);
+}
+
 TEST(Grade2Written, TensAdditionAndSubtraction) {
   Instance add = Draw("g2.tens_add", {{"a", 650}, {"b", 480}});
   Entry e;
@@ -304,16 +324,26 @@ TEST(Grade2Tables, TwoPartsAreMarkedEachAndRightOnlyTogether) {
   EXPECT_FALSE(v.right);
 }
 
-TEST(Grade2Tables, OperatorFillInAcceptsOnlyTheHiddenOperator) {
+// Every operator that makes the sentence true is right: 2 ? 2 = 4 takes "+"
+// and "×"; the right answer shows the drawn one.
+TEST(Grade2Tables, OperatorFillInAcceptsEveryTrueOperator) {
   const ExerciseKind& kind = Kind("g2.d1_operator");
   Instance inst = Draw("g2.d1_operator", {{"x", 2}, {"y", 2}, {"z", 4}, {"op", 0}});
   EXPECT_EQ(QuestionTexts(kind, inst), (std::vector<std::string>{"2", "?", "2", "=", "4"}));
-  for (auto [op, right] : {std::pair{" ×", false}, {" +", true}, {"?", false}, {"+", false}}) {
+  for (auto [op, right] : {std::pair{" ×", true}, {" +", true}, {" -", false}, {" ÷", false}, {"?", false}, {"+", false}}) {
     Entry e;
     e.text["lblChuFa01_FuHao"] = op;
     EXPECT_EQ(kind.check(inst, e, {}).right, right) << op;
   }
   EXPECT_EQ(RevealTexts(kind, inst), (std::vector<std::string>{"2", "+", "2", "=", "4"}));
+  // 4 ? 2 = 2: minus and divided by.
+  Instance half = Draw("g2.d1_operator", {{"x", 4}, {"y", 2}, {"z", 2}, {"op", 3}});
+  for (auto [op, right] : {std::pair{" ÷", true}, {" -", true}, {" +", false}, {" ×", false}}) {
+    Entry e;
+    e.text["lblChuFa01_FuHao"] = op;
+    EXPECT_EQ(kind.check(half, e, {}).right, right) << "4" << op << " 2 = 2";
+  }
+  EXPECT_EQ(RevealTexts(kind, half), (std::vector<std::string>{"4", "÷", "2", "=", "2"}));
 }
 
 TEST(Grade2Tables, TableTwoAlwaysUsesSevenEightOrNine) {

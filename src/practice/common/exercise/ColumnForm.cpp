@@ -1,90 +1,142 @@
 #include "ColumnForm.h"
 
+#include <utility>
+
 namespace lumadi::practice::column {
 
-namespace {
-
-std::string TextOf(const Entry& e, const std::string& name) {
-  auto it = e.text.find(name);
-  return it == e.text.end() ? "?" : it->second;
-}
-
-}  // namespace
-
 std::string Digit(long long n, int place) {
-  long long p = 1;
-  for (int i = 0; i < place; ++i) p *= 10;
-  if (place > 0 && n < p) return "";
-  return std::to_string((n / p) % 10);
+  if (place > 0 && n < Pow10(place)) return "";
+  return Str(written::DigitAt(n, place));
 }
 
-void PutDigits(Instance& inst, long long n, const std::vector<std::string>& names) {
+void PutDigits(Instance& inst, long long n, const Names& names) {
   int place = static_cast<int>(names.size()) - 1;
   for (const std::string& name : names) inst.text[name] = Digit(n, place--);
 }
 
-bool Filled(const Entry& e, const std::string& name) { return TextOf(e, name) != "?"; }
+void ExpectDigits(Instance& inst, long long n, const Names& names) {
+  int place = static_cast<int>(names.size()) - 1;
+  for (const std::string& name : names) inst.expect[name] = Str(written::DigitAt(n, place--));
+}
+
+void ExpectCarries(Instance& inst, const written::Columns& c, const Names& byPlace) {
+  for (size_t k = 0; k < byPlace.size(); ++k)
+    if (!byPlace[k].empty()) inst.expect[byPlace[k]] = Str(k + 1 < c.carry.size() ? c.carry[k + 1] : 0);
+}
+
+void ExpectMarks(Instance& inst, const written::Columns& c, const Names& byPlace) {
+  for (size_t k = 0; k < byPlace.size(); ++k)
+    if (!byPlace[k].empty()) inst.expect[byPlace[k]] = k + 1 < c.lends.size() && c.lends[k + 1] ? "1" : "";
+}
+
+bool Filled(const Entry& e, const std::string& name) { return Shown(e, name) != "?"; }
+
+bool AllFilled(const Instance& inst, const Entry& e, const Names& names) {
+  for (const std::string& n : names)
+    if (!inst.hidden.count(n) && !Filled(e, n)) return false;
+  return true;
+}
 
 int DigitOf(const Entry& e, const std::string& name) {
-  std::string t = TextOf(e, name);
+  std::string t = Shown(e, name);
   return t.size() == 1 && t[0] >= '0' && t[0] <= '9' ? t[0] - '0' : 0;
 }
 
-long long ValueOf(const Entry& e, const std::vector<std::string>& names) {
+long long ValueOf(const Entry& e, const Names& names) {
   long long v = 0;
   for (const std::string& n : names) v = v * 10 + DigitOf(e, n);
   return v;
 }
 
-bool MarkSet(const Entry& e, const std::string& name) { return TextOf(e, name) == "1"; }
-
-void SetMark(Entry& e, const std::string& name, bool set) { e.text[name] = set ? "1" : ""; }
-
-void BlankZero(Entry& e, const std::string& name) {
-  auto it = e.text.find(name);
-  if (it != e.text.end() && it->second == "0") it->second.clear();
+long long ShownValue(const Instance& inst, const Entry& e, const Names& names) {
+  long long v = 0;
+  for (const std::string& n : names) v = v * 10 + (inst.hidden.count(n) ? 0 : DigitOf(e, n));
+  return v;
 }
 
-void BlankOpen(Entry& e, const std::string& name) {
-  auto it = e.text.find(name);
-  if (it != e.text.end() && it->second == "?") it->second.clear();
-}
+bool MarkSet(const Entry& e, const std::string& name) { return Shown(e, name) == "1"; }
 
-void BlankLeadingZeros(Entry& e, const std::vector<std::string>& names) {
-  for (size_t i = 0; i + 1 < names.size(); ++i) {
-    std::string t = TextOf(e, names[i]);
-    if (t == "0") e.text[names[i]].clear();
-    else if (!t.empty()) break;
-  }
-}
-
-void CopyMirrors(const Form& form, Entry& e) {
-  for (const SlotDef& s : form.answerSlots) {
-    std::string t = TextOf(e, s.name);
-    for (const std::string& m : s.mirrors) e.text[m] = t == "?" ? "" : t;
-  }
-}
-
-std::string Joined(const Instance& inst, const Entry& e, const std::vector<std::string>& names) {
+std::string Joined(const Instance& inst, const Entry& e, const Names& names) {
   std::string out;
   for (const std::string& n : names)
-    if (!inst.hidden.count(n)) out += TextOf(e, n);
+    if (!inst.hidden.count(n)) out += Shown(e, n);
   return out;
 }
 
-std::string EditorOf(const std::string& slotName) {
-  return slotName.rfind("lbl", 0) == 0 ? "edt" + slotName.substr(3) : "edt" + slotName;
+Rule AllFilled(Names names) {
+  return check::That([names](const Instance& i, const Entry& e) { return AllFilled(i, e, names); });
 }
 
-SlotDef DigitSlot(const std::string& name) {
-  SlotDef s;
-  s.name = name;
-  s.editor = EditorOf(name);
-  s.input = Input::IntSpin;
-  s.lo = 0;
-  s.hi = 9;
-  return s;
+Rule RowIs(Names names, std::function<long long(const Instance&)> value) {
+  return check::That([names, value](const Instance& i, const Entry& e) {
+    return AllFilled(i, e, names) && ShownValue(i, e, names) == value(i);
+  });
 }
+
+Rule CarriesRight(Names names) {
+  return check::That([names](const Instance& i, const Entry& e) {
+    for (const std::string& n : names) {
+      if (n.empty() || i.hidden.count(n)) continue;
+      auto want = i.expect.find(n);
+      if (!Filled(e, n) || want == i.expect.end() || Str(DigitOf(e, n)) != want->second) return false;
+    }
+    return true;
+  });
+}
+
+Rule MarksRight(Names names) {
+  return check::That([names](const Instance& i, const Entry& e) {
+    for (const std::string& n : names) {
+      if (n.empty() || i.hidden.count(n)) continue;
+      auto want = i.expect.find(n);
+      bool needed = want != i.expect.end() && want->second == "1";
+      if (MarkSet(e, n) != needed && !(i.optional.count(n) && !needed)) return false;
+    }
+    return true;
+  });
+}
+
+Tidy BlankZeros(Names names) {
+  return [names](const Instance&, Entry& e) {
+    for (const std::string& n : names)
+      if (auto it = e.text.find(n); it != e.text.end() && it->second == "0") it->second.clear();
+  };
+}
+
+Tidy BlankOpenOptional() {
+  return [](const Instance& i, Entry& e) {
+    for (const std::string& n : i.optional)
+      if (auto it = e.text.find(n); it != e.text.end() && it->second == "?") it->second.clear();
+  };
+}
+
+Tidy BlankLeadingZeros(Names names) {
+  return [names](const Instance&, Entry& e) {
+    for (size_t i = 0; i + 1 < names.size(); ++i) {
+      std::string t = Shown(e, names[i]);
+      if (t == "0") e.text[names[i]].clear();
+      else if (!t.empty()) break;
+    }
+  };
+}
+
+Tidy CopyMirrors(const Form& form) {
+  std::vector<std::pair<std::string, Names>> mirrors;
+  for (const SlotDef& s : form.answerSlots)
+    if (!s.mirrors.empty()) mirrors.emplace_back(s.name, s.mirrors);
+  return [mirrors](const Instance&, Entry& e) {
+    for (const auto& [slot, copies] : mirrors) {
+      std::string t = Shown(e, slot);
+      for (const std::string& m : copies) e.text[m] = t == "?" ? "" : t;
+    }
+  };
+}
+
+Tidy JoinInto(std::string label, Names names) {
+  return [label, names](const Instance& i, Entry& e) { e.text[label] = Joined(i, e, names); };
+}
+
+SlotDef DigitSlot(const std::string& name) { return Spin(name, 9); }
 
 SlotDef CarrySlot(const std::string& name) {
   SlotDef s = DigitSlot(name);
@@ -99,17 +151,32 @@ SlotDef BorrowSlot(const std::string& name) {
   return s;
 }
 
-}  // namespace lumadi::practice::column
-
-namespace lumadi::practice {
-
-Instance ColumnKind::reveal(const Instance& inst, const Context& ctx) const {
-  Instance out = ExerciseKind::reveal(inst, ctx);
-  Entry right;
-  right.text = answers(inst);
-  normalise(inst, right);
-  for (const auto& [name, text] : right.text) out.text[name + "R"] = text;
-  return out;
+void Given(FormBuilder& b, int row, int last, const Names& names) {
+  int col = last - static_cast<int>(names.size()) + 1;
+  for (const std::string& n : names) b.cellText(row, col++, n).role(CellRole::Given);
 }
 
-}  // namespace lumadi::practice
+void Entered(FormBuilder& b, int row, int last, const Names& names, const Names& mirrors) {
+  int col = last - static_cast<int>(names.size()) + 1;
+  for (size_t k = 0; k < names.size(); ++k) {
+    SlotDef s = DigitSlot(names[k]);
+    if (!mirrors.empty()) s.mirrors = {mirrors[k]};
+    b.cellSlot(row, col++, s);
+  }
+}
+
+void Sign(FormBuilder& b, int row, int col, const std::string& name, const std::string& text) {
+  b.cellText(row, col, name, text).role(CellRole::Sign);
+}
+
+void Bar(FormBuilder& b, int row, int first, int last) {
+  b.cellFigure(row, first, "column.bar", last - first + 1).role(CellRole::Bar);
+}
+
+Form Finish(FormBuilder& b, int cellWidth) {
+  Form f = b.cellWidth(cellWidth).build();
+  f.column = true;
+  return f;
+}
+
+}  // namespace lumadi::practice::column

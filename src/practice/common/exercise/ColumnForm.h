@@ -1,60 +1,89 @@
 #pragma once
-// Helpers for written column calculations (竖式): digit cells, carries and
-// borrow marks read from the pupil's entry, and the tidying after a check.
+// Written column calculations (竖式) on a grid form: placing the rows, the
+// digits and carries a generator expects (worked out by Written.h), reading
+// the pupil's cells, the check rules and the tidying after a check.
+#include <functional>
 #include <string>
 #include <vector>
 
+#include "Checks.h"
 #include "Exercise.h"
 #include "FormBuilder.h"
+#include "KindHelpers.h"
+#include "Spec.h"
+#include "Written.h"
 
 namespace lumadi::practice::column {
+
+using Names = std::vector<std::string>;
 
 // The digit of n at `place` (0 = units) as text; a leading zero of a place
 // above the units is blank.
 std::string Digit(long long n, int place);
 // n's digits into `names` (highest place first), leading zeros blank.
-void PutDigits(Instance& inst, long long n, const std::vector<std::string>& names);
+void PutDigits(Instance& inst, long long n, const Names& names);
+// n's digits as the expected texts of `names`, highest place first, leading
+// zeros as "0" (the pupil enters them and the tidying blanks them).
+void ExpectDigits(Instance& inst, long long n, const Names& names);
+// Expected carries and borrow marks: names[k] holds place k + 1 (the tens
+// first); "" skips a place.
+void ExpectCarries(Instance& inst, const written::Columns& c, const Names& byPlace);
+void ExpectMarks(Instance& inst, const written::Columns& c, const Names& byPlace);
 
 // A slot counts as filled once it no longer shows "?" (a blank cell is filled).
 bool Filled(const Entry& e, const std::string& name);
+// Every shown cell of `names` is filled.
+bool AllFilled(const Instance& inst, const Entry& e, const Names& names);
 // The digit a cell shows; "?", blank and anything else read as 0.
 int DigitOf(const Entry& e, const std::string& name);
 // The number the cells show, highest place first.
-long long ValueOf(const Entry& e, const std::vector<std::string>& names);
+long long ValueOf(const Entry& e, const Names& names);
+// The same, hidden cells read as 0.
+long long ShownValue(const Instance& inst, const Entry& e, const Names& names);
 // A borrow mark is set while its dot shows.
 bool MarkSet(const Entry& e, const std::string& name);
-void SetMark(Entry& e, const std::string& name, bool set);
-
-// Tidying: "0" becomes blank; "?" becomes blank.
-void BlankZero(Entry& e, const std::string& name);
-void BlankOpen(Entry& e, const std::string& name);
-// Blanks leading "0"s of the cells (highest place first) up to, not
-// including, the units cell.
-void BlankLeadingZeros(Entry& e, const std::vector<std::string>& names);
-// Copies each slot's text into its mirror labels ("?" as blank).
-void CopyMirrors(const Form& form, Entry& e);
 // The cells' texts joined, hidden cells left out.
-std::string Joined(const Instance& inst, const Entry& e, const std::vector<std::string>& names);
+std::string Joined(const Instance& inst, const Entry& e, const Names& names);
+
+// Check rules.
+// Every shown cell is filled.
+Rule AllFilled(Names names);
+// The shown cells read `value` (hidden ones as 0).
+Rule RowIs(Names names, std::function<long long(const Instance&)> value);
+// Each carry cell is filled and shows its expected carry (blank = 0); a
+// hidden one is not judged ("" names skip a place).
+Rule CarriesRight(Names names);
+// Each borrow mark is set exactly when expected; a hidden one is not judged,
+// nor an optional one that is set.
+Rule MarksRight(Names names);
+
+// Tidying.
+// "0" becomes blank.
+Tidy BlankZeros(Names names);
+// The instance's optional cells still "?" become blank.
+Tidy BlankOpenOptional();
+// Leading "0"s of the cells (highest place first) become blank, up to, not
+// including, the units cell.
+Tidy BlankLeadingZeros(Names names);
+// Each slot's text is copied into its mirror labels ("?" as blank).
+Tidy CopyMirrors(const Form& form);
+// The label shows the cells' texts joined.
+Tidy JoinInto(std::string label, Names names);
 
 // Slot definitions: a result digit, a small carry digit, a borrow mark.
 SlotDef DigitSlot(const std::string& name);
 SlotDef CarrySlot(const std::string& name);
 SlotDef BorrowSlot(const std::string& name);
 
-// The spin edit of a digit slot: "lblX" -> "edtX".
-std::string EditorOf(const std::string& slotName);
+// Layout: numbers right-aligned on column `last`.
+// Given digits of the question.
+void Given(FormBuilder& b, int row, int last, const Names& names);
+// Digits the pupil enters; `mirrors` (when given) copy them live, one each.
+void Entered(FormBuilder& b, int row, int last, const Names& names, const Names& mirrors = {});
+// A sign cell ("+", "-"); an empty name is decoration, a named one is set per draw.
+void Sign(FormBuilder& b, int row, int col, const std::string& name, const std::string& text);
+void Bar(FormBuilder& b, int row, int first, int last);
+// The grid form of a written calculation with columns `cellWidth` wide.
+Form Finish(FormBuilder& b, int cellWidth);
 
 }  // namespace lumadi::practice::column
-
-namespace lumadi::practice {
-
-// A written calculation. Its right-answer copy shows the right digits tidied
-// the way a checked answer is (no "0" carries, no leading zeros), borrow
-// marks as dots.
-class ColumnKind : public ExerciseKind {
- public:
-  using ExerciseKind::ExerciseKind;
-  Instance reveal(const Instance& inst, const Context& ctx) const override;
-};
-
-}  // namespace lumadi::practice

@@ -4,7 +4,6 @@ namespace lumadi::practice {
 
 int Dice::between(int low, int high) {
   if (++draws_ > kHardLimit) throw DrawBudgetExceeded();
-  if (low > high) return high;
   return rng_.between(low, high);
 }
 

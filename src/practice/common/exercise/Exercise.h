@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "Rational.h"
+
 namespace lumadi::practice {
 
 class Dice;
@@ -53,10 +55,25 @@ struct Token {
   std::vector<Token> sub;
 };
 
+// What a cell of a written calculation is; the column view draws by it.
+enum class CellRole {
+  Plain,        // any other cell: the expression above, a picture
+  Given,        // a digit of the question
+  Entered,      // a digit the pupil enters, or its copy
+  Carry,        // a small carry digit between the rows
+  Borrow,       // a borrow mark above the top row
+  Sign,         // "+", "-", "×" left of the second row
+  Bar,          // the line under the rows
+  Bracket,      // the bracket of a long division
+  Point,        // a fixed decimal point
+  PointToggle,  // a place the pupil may mark with the point
+};
+
 // A cell of a grid form: written column calculations, branching pictures.
 struct GridCell {
   int row = 0, col = 0, rowSpan = 1, colSpan = 1;
   Token tok;
+  CellRole role = CellRole::Plain;
 };
 
 struct Form {
@@ -88,6 +105,9 @@ struct Instance {
   std::map<std::string, std::string> expect;      // slot name -> expected text
   std::set<std::string> hidden;                   // controls hidden for this draw
   std::map<std::string, double> fig;              // painter parameters
+  // Exact decimals and fractions (slot or drawn value name -> value), so no
+  // check compares binary floating point.
+  std::map<std::string, Rational> exact = {};
   // Shown slots the pupil may leave "?" in this draw (a leading digit that
   // reads as 0), and borrow marks the check does not judge when set.
   std::set<std::string> optional = {};
@@ -137,6 +157,10 @@ class ExerciseKind {
   virtual Instance reveal(const Instance& inst, const Context& ctx) const;
   // The text each slot must show for a right answer.
   virtual std::map<std::string, std::string> answers(const Instance& inst) const { return inst.expect; }
+  // Slots judged together with others or against several accepted texts
+  // (order-free groups, accepted sets, predicates, derived values): one of
+  // them changed alone may still be right.
+  virtual std::set<std::string> looseSlots(const Instance&) const { return {}; }
 
  private:
   std::string id_;

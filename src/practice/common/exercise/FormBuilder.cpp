@@ -66,17 +66,23 @@ FormBuilder& FormBuilder::br() {
 }
 
 FormBuilder& FormBuilder::cellText(int row, int col, std::string name, std::string design, int colSpan) {
-  form_.cells.push_back({row, col, 1, colSpan, TextToken(std::move(name), std::move(design))});
+  form_.cells.push_back({row, col, 1, colSpan, TextToken(std::move(name), std::move(design)), CellRole::Plain});
   return *this;
 }
 
 FormBuilder& FormBuilder::cellSlot(int row, int col, SlotDef s, int colSpan) {
-  form_.cells.push_back({row, col, 1, colSpan, slotToken(std::move(s))});
+  CellRole role = s.input == Input::BorrowMark ? CellRole::Borrow : s.small ? CellRole::Carry : CellRole::Entered;
+  form_.cells.push_back({row, col, 1, colSpan, slotToken(std::move(s)), role});
   return *this;
 }
 
 FormBuilder& FormBuilder::cellFigure(int row, int col, std::string painter, int colSpan) {
-  form_.cells.push_back({row, col, 1, colSpan, FigureToken(std::move(painter))});
+  form_.cells.push_back({row, col, 1, colSpan, FigureToken(std::move(painter)), CellRole::Plain});
+  return *this;
+}
+
+FormBuilder& FormBuilder::role(CellRole r) {
+  if (!form_.cells.empty()) form_.cells.back().role = r;
   return *this;
 }
 
@@ -99,7 +105,7 @@ Form FormBuilder::build() const {
   Form f = form_;
   if (f.kind == Form::Kind::TextPage) return f;
   for (const Token& t : f.tokens) f.rightTokens.push_back(RightCopy(f, t));
-  for (const GridCell& c : f.cells) f.rightCells.push_back({c.row, c.col, c.rowSpan, c.colSpan, RightCopy(f, c.tok)});
+  for (const GridCell& c : f.cells) f.rightCells.push_back({c.row, c.col, c.rowSpan, c.colSpan, RightCopy(f, c.tok), c.role});
   return f;
 }
 

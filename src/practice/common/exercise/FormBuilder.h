@@ -18,6 +18,9 @@ class FormBuilder {
   FormBuilder& cellText(int row, int col, std::string name, std::string design = "", int colSpan = 1);
   FormBuilder& cellSlot(int row, int col, SlotDef s, int colSpan = 1);
   FormBuilder& cellFigure(int row, int col, std::string painter, int colSpan = 1);
+  // The role of the cell added last (slot cells take theirs from the slot:
+  // borrow mark, carry or entered digit).
+  FormBuilder& role(CellRole r);
   FormBuilder& cellWidth(int px);
 
   FormBuilder& picture(std::string name);

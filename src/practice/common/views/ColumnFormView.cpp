@@ -4,7 +4,6 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QSpinBox>
-#include <QStyle>
 
 #include "SlotWidgets.h"
 
@@ -175,9 +174,9 @@ QWidget* TColumnFormView::buildCell(const GridCell& cell) {
   l->setAlignment(cell.colSpan > 1 ? Qt::AlignLeft | Qt::AlignVCenter : Qt::AlignCenter);
   QString role = QStringLiteral("digit");
   if (cell.colSpan > 1) role = t.name.empty() || t.text.empty() ? "expression" : "answerText";
+  else if (cell.role == CellRole::Sign) role = "colSign";
   else if (def) role = def->small ? "rightCarry" : "rightDigit";
   else if (right_ && !t.name.empty()) role = "rightDigit";
-  else if (!t.text.empty() && (t.text == "+" || t.text == "-")) role = "colSign";
   l->setProperty("role", role);
   if (cell.colSpan > 1) l->setFixedHeight(kDigitHeight);
   else l->setFixedSize(cellWidth_, def && def->small ? kSmallHeight : kDigitHeight);
@@ -192,15 +191,7 @@ QWidget* TColumnFormView::buildCell(const GridCell& cell) {
 
 void TColumnFormView::apply(const Instance& inst) {
   for (const auto& [name, text] : inst.text) {
-    if (auto it = labels_.find(name); it != labels_.end()) {
-      it->second->setText(Q(text));
-      // Sign labels read as signs, digits as digits.
-      if (!right_ && (text == "+" || text == "-")) {
-        it->second->setProperty("role", "colSign");
-        it->second->style()->unpolish(it->second);
-        it->second->style()->polish(it->second);
-      }
-    }
+    if (auto it = labels_.find(name); it != labels_.end()) it->second->setText(Q(text));
     if (auto it = dotsR_.find(name); it != dotsR_.end()) it->second->setVisible(text == "1");
   }
   for (const auto& [name, w] : cells_) w->setHidden(inst.hidden.count(name) > 0);

@@ -5,26 +5,6 @@
 
 namespace lumadi::practice {
 
-namespace grade2 {
-
-Verdict PartsKind::check(const Instance& inst, const Entry& entry, const Context&) const {
-  Verdict v;
-  v.right = true;
-  for (const auto& part : parts_) {
-    bool right = true;
-    for (const std::string& slot : part) {
-      auto want = inst.expect.find(slot);
-      auto got = entry.text.find(slot);
-      if (want == inst.expect.end() || got == entry.text.end() || got->second != want->second) right = false;
-    }
-    v.marks.push_back(right);
-    v.right = v.right && right;
-  }
-  return v;
-}
-
-}  // namespace grade2
-
 namespace {
 
 struct Page {

@@ -1,5 +1,4 @@
 #pragma once
-#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -21,22 +20,6 @@ std::string RhymeMemoText();
 std::string NineNineMemoText();
 
 namespace grade2 {
-
-// An exercise of one or more parts; each part is a set of slots that must
-// show exactly their expected texts and has its own result picture.
-class PartsKind : public ExerciseKind {
- public:
-  using Generate = std::function<Instance(Dice&)>;
-  PartsKind(std::string id, Form form, Generate gen, std::vector<std::vector<std::string>> parts)
-      : ExerciseKind(std::move(id), std::move(form)), gen_(std::move(gen)), parts_(std::move(parts)) {}
-
-  Instance generate(Dice& dice) const override { return gen_(dice); }
-  Verdict check(const Instance& inst, const Entry& entry, const Context& ctx) const override;
-
- private:
-  Generate gen_;
-  std::vector<std::vector<std::string>> parts_;
-};
 
 // The kinds of each family, in page order.
 std::vector<std::unique_ptr<ExerciseKind>> UnitKinds();     // Tags 1, 2, 12

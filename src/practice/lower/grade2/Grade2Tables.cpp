@@ -2,10 +2,11 @@
 // works within the 1-6 times tables, table (二) within the 7-9 times tables.
 #include <array>
 
-#include "ColumnForm.h"
 #include "Dice.h"
 #include "FormBuilder.h"
 #include "Grade2Kinds.h"
+#include "KindHelpers.h"
+#include "Spec.h"
 
 namespace lumadi::practice {
 
@@ -68,17 +69,6 @@ namespace grade2 {
 
 namespace {
 
-std::string Str(long long v) { return std::to_string(v); }
-using Parts = std::vector<std::vector<std::string>>;
-
-SlotDef Spin(const std::string& name, int hi) {
-  SlotDef s;
-  s.name = name;
-  s.editor = column::EditorOf(name);
-  s.hi = hi;
-  return s;
-}
-
 FormBuilder Panel(const std::string& panel, const std::array<std::string, 3>& buttons) {
   FormBuilder b(Form::Kind::Row, panel);
   b.buttons(buttons[0], buttons[1], buttons[2]);
@@ -90,63 +80,40 @@ FormBuilder& Sentence(FormBuilder& b, const std::string& stem, const char* op, c
   return b.text(stem + "Num01").text("", op).text(stem + "Num02").text("", "=").slot(slot);
 }
 
-class MemoKind : public ExerciseKind {
- public:
-  MemoKind(std::string id, std::string box, std::string (*text)())
-      : ExerciseKind(std::move(id), FormBuilder(Form::Kind::TextPage, "").text(box).build()),
-        box_(std::move(box)), text_(text) {}
-  Instance generate(Dice&) const override {
-    Instance i;
-    i.text[box_] = text_();
-    return i;
-  }
-
- private:
-  std::string box_;
-  std::string (*text_)();
-};
+// A read-only memo page.
+std::unique_ptr<ExerciseKind> MemoKind(std::string id, std::string box, std::string (*text)()) {
+  return MakeKind({.id = std::move(id), .form = FormBuilder(Form::Kind::TextPage, "").text(box).build(),
+                   .draw = [box, text](Dice&) {
+                     Instance i;
+                     i.text[box] = text();
+                     return i;
+                   }});
+}
 
 // Repeated addition: a added b times; the pupil names the two factors in
 // either order. An unfilled slot shows the wrong mark without cue.
-class RepeatedAddition : public ExerciseKind {
- public:
-  RepeatedAddition()
-      : ExerciseKind("g2.t1_repeated_addition",
-                     Panel("pnlChengFaLianJia", {"btnChengFaLianJiaReSet", "btnChengFaLianJiaOk",
-                                                 "btnChengFaLianJiaRightAnwser"})
-                         .text(kSum).text("", "=").slot(Spin(kSlots[0], 36)).text("", "×")
-                         .slot(Spin(kSlots[1], 36)).picture("imgChengFaLianJia_Result").build()) {}
-
-  Instance generate(Dice& dice) const override {
-    Instance i;
-    int a = dice.upTo(6), b = dice.upTo(6);
-    while (b < 1) b = dice.upTo(6);
-    i.num = {{"a", a}, {"b", b}};
-    std::string sum = Str(a);
-    for (int k = 1; k < b; ++k) sum += " + " + Str(a);
-    i.text[kSum] = sum;
-    i.expect = {{kSlots[0], Str(a)}, {kSlots[1], Str(b)}};
-    return i;
-  }
-
-  Verdict check(const Instance& i, const Entry& e, const Context&) const override {
-    Verdict v;
-    v.marks = {false};
-    if (!column::Filled(e, kSlots[0]) || !column::Filled(e, kSlots[1])) {
-      v.feedback = false;
-      return v;
-    }
-    std::string x = e.text.at(kSlots[0]), y = e.text.at(kSlots[1]);
-    std::string a = Str(i.num.at("a")), b = Str(i.num.at("b"));
-    v.right = (x == a && y == b) || (x == b && y == a);
-    v.marks = {v.right};
-    return v;
-  }
-
- private:
-  inline static const std::string kSum = "lblChengFa01_LianJia";
-  inline static const std::array<std::string, 2> kSlots = {"lblChengFaLianJiaDaAn01", "lblChengFaLianJiaDaAn02"};
-};
+std::unique_ptr<ExerciseKind> RepeatedAddition() {
+  static const std::string kSum = "lblChengFa01_LianJia";
+  static const std::array<std::string, 2> kSlots = {"lblChengFaLianJiaDaAn01", "lblChengFaLianJiaDaAn02"};
+  return MakeKind(
+      {.id = "g2.t1_repeated_addition",
+       .form = Panel("pnlChengFaLianJia",
+                     {"btnChengFaLianJiaReSet", "btnChengFaLianJiaOk", "btnChengFaLianJiaRightAnwser"})
+                   .text(kSum).text("", "=").slot(Spin(kSlots[0], 36)).text("", "×")
+                   .slot(Spin(kSlots[1], 36)).picture("imgChengFaLianJia_Result").build(),
+       .draw = [](Dice& dice) {
+         Instance i;
+         int a = dice.upTo(6), b = dice.upTo(6);
+         while (b < 1) b = dice.upTo(6);
+         i.num = {{"a", a}, {"b", b}};
+         std::string sum = Str(a);
+         for (int k = 1; k < b; ++k) sum += " + " + Str(a);
+         i.text[kSum] = sum;
+         i.expect = {{kSlots[0], Str(a)}, {kSlots[1], Str(b)}};
+         return i;
+       },
+       .check = {.lines = {check::OrderFree({kSlots[0], kSlots[1]})}, .quietWhenOpen = true}});
+}
 
 // Two lines "x × y = ?" (with "+ z" or "- z" when `third` is given), each with
 // its own slot and result picture.
@@ -183,8 +150,10 @@ void FillLine(Instance& i, const TwoLines& d, size_t k, long long x, long long y
   i.expect[d.slots[k]] = Str(value);
 }
 
-std::unique_ptr<ExerciseKind> TwoLineKind(const TwoLines& d, PartsKind::Generate gen) {
-  return std::make_unique<PartsKind>(d.id, TwoLineForm(d), std::move(gen), Parts{{d.slots[0]}, {d.slots[1]}});
+// Each line has its own verdict and picture.
+std::unique_ptr<ExerciseKind> TwoLineKind(const TwoLines& d, std::function<Instance(Dice&)> gen) {
+  return MakeKind({.id = d.id, .form = TwoLineForm(d), .draw = std::move(gen),
+                   .check = {.lines = {check::Exact({d.slots[0]}), check::Exact({d.slots[1]})}}});
 }
 
 const TwoLines kT1Products{"g2.t1_two_products", "pnlLiangShuCheng", "lblLiangShuCheng",
@@ -202,7 +171,7 @@ const TwoLines kT2MulAddSub{"g2.t2_multiply_add_subtract", "pnlCF2_JC", "lblCF2_
 
 std::vector<std::unique_ptr<ExerciseKind>> TableOne() {
   std::vector<std::unique_ptr<ExerciseKind>> out;
-  out.push_back(std::make_unique<RepeatedAddition>());
+  out.push_back(RepeatedAddition());
   out.push_back(TwoLineKind(kT1Products, [](Dice& dice) {
     Instance i;
     int a1 = dice.upTo(6), b1 = dice.upTo(6), a2 = dice.upTo(6), b2 = dice.upTo(6);
@@ -289,7 +258,7 @@ std::unique_ptr<ExerciseKind> DivisionWithProduct(DivTable t) {
     i.expect[slot] = Str(q);
     return i;
   };
-  return std::make_unique<PartsKind>("g2.d" + Str(t.table) + "_division_with_product", f, gen, Parts{{slot}});
+  return MakeKind({.id = "g2.d" + Str(t.table) + "_division_with_product", .form = f, .draw = gen});
 }
 
 std::unique_ptr<ExerciseKind> TwoDivisions(DivTable t) {
@@ -319,8 +288,8 @@ std::unique_ptr<ExerciseKind> TwoDivisions(DivTable t) {
     }
     return i;
   };
-  return std::make_unique<PartsKind>("g2.d" + Str(t.table) + "_two_divisions", b.build(), gen,
-                                     Parts{{slots[0]}, {slots[1]}});
+  return MakeKind({.id = "g2.d" + Str(t.table) + "_two_divisions", .form = b.build(), .draw = gen,
+                   .check = {.lines = {check::Exact({slots[0]}), check::Exact({slots[1]})}}});
 }
 
 std::unique_ptr<ExerciseKind> DivisionAddSubtract(DivTable t) {
@@ -344,35 +313,25 @@ std::unique_ptr<ExerciseKind> DivisionAddSubtract(DivTable t) {
     i.expect[slot] = Str(op == 1 ? q - k : q + k);
     return i;
   };
-  return std::make_unique<PartsKind>("g2.d" + Str(t.table) + "_division_add_subtract", f, gen, Parts{{slot}});
+  return MakeKind({.id = "g2.d" + Str(t.table) + "_division_add_subtract", .form = f, .draw = gen});
 }
-
-// X ? Y = Z: the pupil picks the hidden operator from the operator menu.
-class OperatorFillIn : public PartsKind {
- public:
-  OperatorFillIn(DivTable t, Form f, Generate gen, std::string slot)
-      : PartsKind("g2.d" + Str(t.table) + "_operator", std::move(f), std::move(gen), {{slot}}), slot_(std::move(slot)) {}
-
-  // The right-answer row shows the operator without the menu's leading blank.
-  Instance reveal(const Instance& inst, const Context& ctx) const override {
-    Instance out = PartsKind::reveal(inst, ctx);
-    std::string& op = out.text[slot_ + "R"];
-    if (!op.empty() && op[0] == ' ') op.erase(0, 1);
-    return out;
-  }
-
- private:
-  std::string slot_;
-};
 
 constexpr std::array<const char*, 4> kOperators = {" +", " -", " ×", " ÷"};
 
+// The operators that make x ? y = z true, as the menu writes them.
+std::vector<std::string> TrueOperators(const Instance& i) {
+  long long x = i.num.at("x"), y = i.num.at("y"), z = i.num.at("z");
+  std::vector<std::string> out;
+  if (x + y == z) out.push_back(kOperators[0]);
+  if (x - y == z) out.push_back(kOperators[1]);
+  if (x * y == z) out.push_back(kOperators[2]);
+  if (y != 0 && y * z == x) out.push_back(kOperators[3]);
+  return out;
+}
+
 std::unique_ptr<ExerciseKind> OperatorKind(DivTable t) {
   std::string stem = "lbl" + t.p() + "_FuHao_", slot = "lbl" + t.p() + "_FuHao", btn = "btn" + t.p() + "_FuHao";
-  SlotDef s;
-  s.name = slot;
-  s.input = Input::Symbol;
-  s.menu = "pm" + t.p() + "_YuanSuanFuHao";
+  SlotDef s = SymbolSlot(slot, "pm" + t.p() + "_YuanSuanFuHao");
   Form f = Panel("pnl" + t.p() + "_FuHao", {btn + "_Next", btn + "_OK", btn + "_RightAnswer"})
                .text(stem + "Num01").slot(s).text(stem + "Num02").text("", "=").text(stem + "Num03")
                .picture("img" + t.p() + "_FuHao_Result").build();
@@ -411,7 +370,10 @@ std::unique_ptr<ExerciseKind> OperatorKind(DivTable t) {
     i.expect[slot] = kOperators[static_cast<size_t>(op)];
     return i;
   };
-  return std::make_unique<OperatorFillIn>(t, f, gen, slot);
+  // Every operator that makes the sentence true is right; the right-answer
+  // row shows the drawn one.
+  return MakeKind({.id = "g2.d" + Str(t.table) + "_operator", .form = f, .draw = gen,
+                   .check = {.lines = {check::OneOf(slot, TrueOperators)}}});
 }
 
 std::vector<std::unique_ptr<ExerciseKind>> Division(int table) {
@@ -435,9 +397,9 @@ std::pair<int, int> SevenToNine(Dice& dice, int low) {
 // the 9 x 9 memo, division (一), division (二).
 std::vector<std::unique_ptr<ExerciseKind>> TableKinds() {
   std::vector<std::unique_ptr<ExerciseKind>> out = TableOne();
-  out.push_back(std::make_unique<MemoKind>("g2.rhyme_memo", "mmoChengFa01_KJ", &RhymeMemoText));
+  out.push_back(MemoKind("g2.rhyme_memo", "mmoChengFa01_KJ", &RhymeMemoText));
   for (auto& k : TableTwo()) out.push_back(std::move(k));
-  out.push_back(std::make_unique<MemoKind>("g2.nine_nine_memo", "mmoJiuJiuChengFaBiao", &NineNineMemoText));
+  out.push_back(MemoKind("g2.nine_nine_memo", "mmoJiuJiuChengFaBiao", &NineNineMemoText));
   for (int table : {1, 2})
     for (auto& k : Division(table)) out.push_back(std::move(k));
   return out;

@@ -2,17 +2,16 @@
 // conversion and comparison, comparing numbers within 1000.
 #include <array>
 
-#include "ColumnForm.h"
 #include "Dice.h"
 #include "FormBuilder.h"
 #include "Grade2Kinds.h"
+#include "KindHelpers.h"
+#include "Spec.h"
 #include "UnitText.h"
 
 namespace lumadi::practice::grade2 {
 
 namespace {
-
-std::string Str(long long v) { return std::to_string(v); }
 
 constexpr const char* kSection = "XiaoXue02";
 constexpr std::array<const char*, 3> kLengths = {"cm", "dm", "m"};
@@ -20,39 +19,27 @@ constexpr std::array<const char*, 3> kLengths = {"cm", "dm", "m"};
 std::string Length(int u) { return UnitRef(kSection, kLengths[static_cast<size_t>(u)]); }
 std::string Weight(bool kilograms) { return UnitRef(kSection, kilograms ? "kg" : "g"); }
 
-SlotDef Spin(const std::string& name, int hi) {
-  SlotDef s;
-  s.name = name;
-  s.editor = column::EditorOf(name);
-  s.hi = hi;
-  return s;
+// A panel named after its stem: pnl<stem>, img<stem>_Result, the buttons
+// <prefix><stem>_Next, _OK, _RightAnswer; its line is added by the caller.
+FormBuilder Panel(const std::string& stem, const std::string& prefix) {
+  FormBuilder b(Form::Kind::Row, "pnl" + stem);
+  b.picture("img" + stem + "_Result")
+      .buttons(prefix + stem + "_Next", prefix + stem + "_OK", prefix + stem + "_RightAnswer");
+  return b;
 }
 
-SlotDef Symbol(const std::string& name, const std::string& menu) {
-  SlotDef s;
-  s.name = name;
-  s.input = Input::Symbol;
-  s.menu = menu;
-  return s;
-}
-
-std::string CompareSign(long long a, long long b) { return a > b ? ">" : a < b ? "<" : "="; }
-
-// The instance with its unit labels written in the default style.
-Instance WithUnits(Instance i) {
-  ApplyUnits(i, false);
-  return i;
+// The form with its unit style box ck<stem>_GuoJi.
+Form WithToggle(const FormBuilder& b, const std::string& stem) {
+  Form f = b.build();
+  f.unitToggle = "ck" + stem + "_GuoJi";
+  return f;
 }
 
 std::unique_ptr<ExerciseKind> LengthConversion() {
   const std::string p = "lblChangDuHuanSuan_";
-  Form f = FormBuilder(Form::Kind::Row, "pnlChangDuHuanSuan")
-               .text(p + "Num01").text(p + "DanWei01").text("", "=")
-               .slot(Spin(p + "Num02", 100)).text(p + "DanWei02")
-               .picture("imgChangDuHuanSuan_Result")
-               .buttons("btnChangDuHuanSuan_Next", "btnChangDuHuanSuan_OK", "btnChangDuHuanSuan_RightAnswer")
-               .build();
-  f.unitToggle = "ckChangDuHuanSuan_GuoJi";
+  Form f = WithToggle(Panel("ChangDuHuanSuan", "btn").text(p + "Num01").text(p + "DanWei01").text("", "=")
+                         .slot(Spin(p + "Num02", 100)).text(p + "DanWei02"),
+                      "ChangDuHuanSuan");
   auto gen = [p](Dice& dice) {
     Instance i;
     int u1 = dice.upTo(2), u2 = dice.upTo(2);
@@ -67,20 +54,15 @@ std::unique_ptr<ExerciseKind> LengthConversion() {
     i.expect[p + "Num02"] = Str(answer);
     return WithUnits(i);
   };
-  return std::make_unique<PartsKind>("g2.length_conversion", f, gen,
-                                     std::vector<std::vector<std::string>>{{p + "Num02"}});
+  return MakeKind({.id = "g2.length_conversion", .form = f, .draw = gen});
 }
 
 std::unique_ptr<ExerciseKind> LengthArithmetic() {
   const std::string p = "lblChangDuJiSuan_";
-  Form f = FormBuilder(Form::Kind::Row, "pnlChangDuJiSuan")
-               .text(p + "Num01").text(p + "DanWei01").text(p + "FuHao")
-               .text(p + "Num02").text(p + "DanWei02").text("", "=")
-               .slot(Spin(p + "Num03", 100)).text(p + "DanWei03")
-               .picture("imgChangDuJiSuan_Result")
-               .buttons("ChangDuJiSuan_Next", "ChangDuJiSuan_OK", "ChangDuJiSuan_RightAnswer")
-               .build();
-  f.unitToggle = "ckChangDuJiSuan_GuoJi";
+  Form f = WithToggle(Panel("ChangDuJiSuan", "").text(p + "Num01").text(p + "DanWei01").text(p + "FuHao")
+                         .text(p + "Num02").text(p + "DanWei02").text("", "=")
+                         .slot(Spin(p + "Num03", 100)).text(p + "DanWei03"),
+                      "ChangDuJiSuan");
   auto gen = [p](Dice& dice) {
     Instance i;
     int op = dice.upTo(1);
@@ -95,19 +77,13 @@ std::unique_ptr<ExerciseKind> LengthArithmetic() {
     i.expect[p + "Num03"] = Str(op == 0 ? x + y : x - y);
     return WithUnits(i);
   };
-  return std::make_unique<PartsKind>("g2.length_arithmetic", f, gen,
-                                     std::vector<std::vector<std::string>>{{p + "Num03"}});
+  return MakeKind({.id = "g2.length_arithmetic", .form = f, .draw = gen});
 }
 
 std::unique_ptr<ExerciseKind> WeightConversion() {
-  Form f = FormBuilder(Form::Kind::Row, "pnlZhongLiangDanWeiHuanSuan")
-               .text("lblLeftNum_ZL").text("lblLeftDanWei_ZL").text("", "=")
-               .slot(Spin("lblRightNum_ZL", 9999)).text("lblRightDanWei_ZL")
-               .picture("imgZhongLiangDanWeiHuanSuan_Result")
-               .buttons("btnZhongLiangDanWeiHuanSuan_Next", "btnZhongLiangDanWeiHuanSuan_OK",
-                        "btnZhongLiangDanWeiHuanSuan_RightAnswer")
-               .build();
-  f.unitToggle = "ckZhongLiangDanWeiHuanSuan_GuoJi";
+  Form f = WithToggle(Panel("ZhongLiangDanWeiHuanSuan", "btn").text("lblLeftNum_ZL").text("lblLeftDanWei_ZL")
+                         .text("", "=").slot(Spin("lblRightNum_ZL", 9999)).text("lblRightDanWei_ZL"),
+                      "ZhongLiangDanWeiHuanSuan");
   auto gen = [](Dice& dice) {
     Instance i;
     int dir = dice.upTo(1), k = dice.between(1, 9);
@@ -118,19 +94,14 @@ std::unique_ptr<ExerciseKind> WeightConversion() {
     i.expect["lblRightNum_ZL"] = Str(dir == 0 ? k : k * 1000);
     return WithUnits(i);
   };
-  return std::make_unique<PartsKind>("g2.weight_conversion", f, gen,
-                                     std::vector<std::vector<std::string>>{{"lblRightNum_ZL"}});
+  return MakeKind({.id = "g2.weight_conversion", .form = f, .draw = gen});
 }
 
 std::unique_ptr<ExerciseKind> WeightComparison() {
-  Form f = FormBuilder(Form::Kind::Row, "pnlBiJiao_ZL")
-               .text("lblDanWeiBiJiaoNum01_ZL").text("lblDanWeiBiJiaoDanWei01_ZL")
-               .slot(Symbol("lblDanWeiBiJiaoFuHao_ZL", "pmBiJiao"))
-               .text("lblDanWeiBiJiaoNum02_ZL").text("lblDanWeiBiJiaoDanWei02_ZL")
-               .picture("imgBiJiao_ZL_Result")
-               .buttons("BiJiao_ZL_Next", "BiJiao_ZL_OK", "BiJiao_ZL_RightAnswer")
-               .build();
-  f.unitToggle = "ckBiJiao_ZL_GuoJi";
+  Form f = WithToggle(Panel("BiJiao_ZL", "").text("lblDanWeiBiJiaoNum01_ZL").text("lblDanWeiBiJiaoDanWei01_ZL")
+                         .slot(SymbolSlot("lblDanWeiBiJiaoFuHao_ZL", "pmBiJiao"))
+                         .text("lblDanWeiBiJiaoNum02_ZL").text("lblDanWeiBiJiaoDanWei02_ZL"),
+                      "BiJiao_ZL");
   auto gen = [](Dice& dice) {
     Instance i;
     int dir = dice.upTo(1), k1 = dice.between(1, 9), k2 = dice.between(1, 9);
@@ -143,14 +114,13 @@ std::unique_ptr<ExerciseKind> WeightComparison() {
     i.expect["lblDanWeiBiJiaoFuHao_ZL"] = CompareSign(k1 * 1000, k2 * 1000);
     return WithUnits(i);
   };
-  return std::make_unique<PartsKind>("g2.weight_comparison", f, gen,
-                                     std::vector<std::vector<std::string>>{{"lblDanWeiBiJiaoFuHao_ZL"}});
+  return MakeKind({.id = "g2.weight_comparison", .form = f, .draw = gen});
 }
 
 std::unique_ptr<ExerciseKind> CompareWithin1000() {
-  Form f = FormBuilder(Form::Kind::Row, "pnlWanYiNeiBiJiaoDaXiao")
-               .text("lblWanYiNeiBiJiaoDaXiaoNum01")
-               .slot(Symbol("lblWanYiNeiBiJiaoDaXiaoFuHao", "pmWanBJ"))
+  FormBuilder b(Form::Kind::Row, "pnlWanYiNeiBiJiaoDaXiao");
+  Form f = b.text("lblWanYiNeiBiJiaoDaXiaoNum01")
+               .slot(SymbolSlot("lblWanYiNeiBiJiaoDaXiaoFuHao", "pmWanBJ"))
                .text("lblWanYiNeiBiJiaoDaXiaoNum02")
                .picture("imgWanYiNeiBiJiaoDaXiao_Result")
                .buttons("btnWanBiJiaoDaXiao_Next", "btnWanBiJiaoDaXiao_OK", "btnWanBiJiaoDaXiao_RightAnswer")
@@ -164,8 +134,7 @@ std::unique_ptr<ExerciseKind> CompareWithin1000() {
     i.expect["lblWanYiNeiBiJiaoDaXiaoFuHao"] = CompareSign(a, b);
     return i;
   };
-  return std::make_unique<PartsKind>("g2.compare_1000", f, gen,
-                                     std::vector<std::vector<std::string>>{{"lblWanYiNeiBiJiaoDaXiaoFuHao"}});
+  return MakeKind({.id = "g2.compare_1000", .form = f, .draw = gen});
 }
 
 }  // namespace

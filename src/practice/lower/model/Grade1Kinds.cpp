@@ -4,12 +4,12 @@
 
 #include "Dice.h"
 #include "FormBuilder.h"
+#include "KindHelpers.h"
+#include "Spec.h"
 
 namespace lumadi::practice {
 
 namespace {
-
-std::string Str(long long v) { return std::to_string(v); }
 
 // Control names of one grade-1 exercise, derived from its page's name.
 struct Names {
@@ -27,173 +27,120 @@ struct Names {
   std::string equals() const { return "lbl" + stem + "DengHao"; }
 };
 
-SlotDef NumberSlot(const Names& n, int max) {
-  SlotDef s;
-  s.name = n.slot;
-  s.editor = n.editor;
-  s.input = Input::IntSpin;
-  s.lo = 0;
-  s.hi = max;
-  return s;
-}
-
 FormBuilder Start(const Names& n, Form::Kind kind = Form::Kind::Row) {
   FormBuilder b(kind, n.panel);
   b.picture(n.picture).buttons(n.buttons[0], n.buttons[1], n.buttons[2]);
   return b;
 }
 
-class CompareKind : public ExerciseKind {
- public:
-  CompareKind(std::string id, const Names& n, int range)
-      : ExerciseKind(std::move(id), MakeForm(n)), names_(n), range_(range) {}
+// a ? b: the pupil picks >, < or =.
+std::unique_ptr<ExerciseKind> CompareKind(std::string id, const Names& n, int range) {
+  return MakeKind({.id = std::move(id),
+                   .form = Start(n).text(n.num(1)).slot(SymbolSlot(n.slot, "pmDaXiao")).text(n.num(2)).build(),
+                   .draw = [n, range](Dice& dice) {
+                     Instance i;
+                     long long a = dice.between(0, range), b = dice.between(0, range);
+                     i.num = {{"a", a}, {"b", b}};
+                     i.text[n.num(1)] = Str(a);
+                     i.text[n.num(2)] = Str(b);
+                     i.expect[n.slot] = CompareSign(a, b);
+                     return i;
+                   }});
+}
 
-  Instance generate(Dice& dice) const override {
-    Instance i;
-    long long a = dice.between(0, range_), b = dice.between(0, range_);
-    i.num = {{"a", a}, {"b", b}};
-    i.text[names_.num(1)] = Str(a);
-    i.text[names_.num(2)] = Str(b);
-    i.expect[names_.slot] = a > b ? ">" : a < b ? "<" : "=";
-    return i;
-  }
-
- private:
-  static Form MakeForm(const Names& n) {
-    SlotDef s;
-    s.name = n.slot;
-    s.input = Input::Symbol;
-    s.menu = "pmDaXiao";
-    return Start(n).text(n.num(1)).slot(s).text(n.num(2)).build();
-  }
-  Names names_;
-  int range_;
-};
-
-class DecomposeKind : public ExerciseKind {
- public:
-  DecomposeKind(std::string id, const Names& n, int low, int high, int max)
-      : ExerciseKind(std::move(id), MakeForm(n, max)), names_(n), low_(low), high_(high) {}
-
-  Instance generate(Dice& dice) const override {
-    Instance i;
-    long long t = dice.between(low_, high_);
-    long long p = dice.between(0, static_cast<int>(t));
-    i.num = {{"T", t}, {"P", p}};
-    i.fig = {{"T", static_cast<double>(t)}, {"P", static_cast<double>(p)}};
-    i.text[names_.num(1)] = Str(t);
-    i.text[names_.num(2)] = Str(p);
-    i.expect[names_.slot] = Str(t - p);
-    return i;
-  }
-
- private:
-  // The total on top, a branching picture, the part and the slot below it.
-  static Form MakeForm(const Names& n, int max) {
-    return Start(n, Form::Kind::Grid)
-        .cellWidth(96)
-        .cellText(0, 0, n.num(1), "", 2)
-        .cellFigure(1, 0, "branch", 2)
-        .cellText(2, 0, n.num(2))
-        .cellSlot(2, 1, NumberSlot(n, max))
-        .build();
-  }
-  Names names_;
-  int low_, high_;
-};
+// The total on top, a branching picture, the part and the slot below it.
+std::unique_ptr<ExerciseKind> DecomposeKind(std::string id, const Names& n, int low, int high, int max) {
+  return MakeKind({.id = std::move(id),
+                   .form = Start(n, Form::Kind::Grid)
+                               .cellWidth(96)
+                               .cellText(0, 0, n.num(1), "", 2)
+                               .cellFigure(1, 0, "branch", 2)
+                               .cellText(2, 0, n.num(2))
+                               .cellSlot(2, 1, Spin(n.slot, max, n.editor))
+                               .build(),
+                   .draw = [n, low, high](Dice& dice) {
+                     Instance i;
+                     long long t = dice.between(low, high);
+                     long long p = dice.between(0, static_cast<int>(t));
+                     i.num = {{"T", t}, {"P", p}};
+                     i.fig = {{"T", static_cast<double>(t)}, {"P", static_cast<double>(p)}};
+                     i.text[n.num(1)] = Str(t);
+                     i.text[n.num(2)] = Str(p);
+                     i.expect[n.slot] = Str(t - p);
+                     return i;
+                   }});
+}
 
 // a + b, a − b, a + b + c, a − b − c: the terms and signs, then "=" and the slot.
-class ChainKind : public ExerciseKind {
- public:
-  enum class Op { AddTwo, AddThree, SubTwo, SubThree };
+enum class Op { AddTwo, AddThree, SubTwo, SubThree };
 
-  ChainKind(std::string id, Names n, int range, Op op, bool maySwap, bool writeOnLeave)
-      : ExerciseKind(std::move(id), MakeForm(n, range, op, writeOnLeave)),
-        names_(std::move(n)), range_(range), op_(op), maySwap_(maySwap) {}
-
-  Instance generate(Dice& dice) const override {
-    Instance i;
-    std::vector<int> terms;  // as shown, left to right
-    int n = range_;
-    switch (op_) {
-      case Op::AddTwo: {
-        int a = dice.between(0, n), b = dice.between(0, n - a);
-        i.num = {{"a", a}, {"b", b}};
-        if (maySwap_ && dice.between(0, 1) == 0) std::swap(a, b);
-        terms = {a, b};
-        break;
-      }
-      case Op::AddThree: {
-        int x1 = dice.between(0, n), x2 = dice.between(0, n - x1), x3 = dice.between(0, n - x1 - x2);
-        // k picks the addend shown first; the other two keep their order (2) or swap (3).
-        int k = dice.between(1, 3), order = dice.between(2, 3);
-        i.num = {{"x1", x1}, {"x2", x2}, {"x3", x3}, {"k", k}, {"order", order}};
-        std::array<int, 3> x{x1, x2, x3};
-        std::vector<int> rest;
-        for (int j = 1; j <= 3; ++j)
-          if (j != k) rest.push_back(x[static_cast<size_t>(j - 1)]);
-        if (order == 3) std::swap(rest[0], rest[1]);
-        terms = {x[static_cast<size_t>(k - 1)], rest[0], rest[1]};
-        break;
-      }
-      case Op::SubTwo: {
-        int a = dice.between(0, n), b = dice.between(0, a);
-        i.num = {{"a", a}, {"b", b}};
-        terms = {a, b};
-        break;
-      }
-      case Op::SubThree: {
-        int a = dice.between(0, n), b = dice.between(0, a), c = dice.between(0, a - b);
-        i.num = {{"a", a}, {"b", b}, {"c", c}};
-        terms = {a, b, c};
-        break;
-      }
+// The terms as shown, left to right; i.num records the draw.
+std::vector<int> DrawTerms(Dice& dice, Instance& i, int n, Op op, bool maySwap) {
+  switch (op) {
+    case Op::AddTwo: {
+      int a = dice.between(0, n), b = dice.between(0, n - a);
+      i.num = {{"a", a}, {"b", b}};
+      if (maySwap && dice.between(0, 1) == 0) std::swap(a, b);
+      return {a, b};
     }
-    long long result = terms[0];
-    for (size_t j = 1; j < terms.size(); ++j) result += Adds() ? terms[j] : -terms[j];
-    for (size_t j = 0; j < terms.size(); ++j) i.text[names_.num(static_cast<int>(j + 1))] = Str(terms[j]);
-    i.expect[names_.slot] = Str(result);
-    return i;
+    case Op::AddThree: {
+      int x1 = dice.between(0, n), x2 = dice.between(0, n - x1), x3 = dice.between(0, n - x1 - x2);
+      // k picks the addend shown first; the other two keep their order (2) or swap (3).
+      int k = dice.between(1, 3), order = dice.between(2, 3);
+      i.num = {{"x1", x1}, {"x2", x2}, {"x3", x3}, {"k", k}, {"order", order}};
+      std::array<int, 3> x{x1, x2, x3};
+      std::vector<int> rest;
+      for (int j = 1; j <= 3; ++j)
+        if (j != k) rest.push_back(x[static_cast<size_t>(j - 1)]);
+      if (order == 3) std::swap(rest[0], rest[1]);
+      return {x[static_cast<size_t>(k - 1)], rest[0], rest[1]};
+    }
+    case Op::SubTwo: {
+      int a = dice.between(0, n), b = dice.between(0, a);
+      i.num = {{"a", a}, {"b", b}};
+      return {a, b};
+    }
+    case Op::SubThree: {
+      int a = dice.between(0, n), b = dice.between(0, a), c = dice.between(0, a - b);
+      i.num = {{"a", a}, {"b", b}, {"c", c}};
+      return {a, b, c};
+    }
   }
+  return {};
+}
 
- private:
-  bool Adds() const { return op_ == Op::AddTwo || op_ == Op::AddThree; }
+std::unique_ptr<ExerciseKind> ChainKind(std::string id, const Names& n, int range, Op op, bool maySwap,
+                                        bool writeOnLeave) {
+  bool add = op == Op::AddTwo || op == Op::AddThree;
+  int count = op == Op::AddThree || op == Op::SubThree ? 3 : 2;
+  FormBuilder b = Start(n);
+  b.text(n.num(1));
+  for (int j = 2; j <= count; ++j) b.text(n.sign(j - 1), add ? "+" : "-").text(n.num(j));
+  SlotDef s = Spin(n.slot, range, n.editor);
+  s.writeOnLeave = writeOnLeave;
+  return MakeKind({.id = std::move(id),
+                   .form = b.text(n.equals(), "=").slot(s).build(),
+                   .draw = [n, range, op, maySwap, add](Dice& dice) {
+                     Instance i;
+                     std::vector<int> terms = DrawTerms(dice, i, range, op, maySwap);
+                     long long result = terms[0];
+                     for (size_t j = 1; j < terms.size(); ++j) result += add ? terms[j] : -terms[j];
+                     for (size_t j = 0; j < terms.size(); ++j)
+                       i.text[n.num(static_cast<int>(j + 1))] = Str(terms[j]);
+                     i.expect[n.slot] = Str(result);
+                     return i;
+                   }});
+}
 
-  static Form MakeForm(const Names& n, int range, Op op, bool writeOnLeave) {
-    bool add = op == Op::AddTwo || op == Op::AddThree;
-    int count = op == Op::AddThree || op == Op::SubThree ? 3 : 2;
-    FormBuilder b = Start(n);
-    b.text(n.num(1));
-    for (int j = 2; j <= count; ++j) b.text(n.sign(j - 1), add ? "+" : "-").text(n.num(j));
-    SlotDef s = NumberSlot(n, range);
-    s.writeOnLeave = writeOnLeave;
-    return b.text(n.equals(), "=").slot(s).build();
-  }
-  Names names_;
-  int range_;
-  Op op_;
-  bool maySwap_;
-};
-
-class TableKind : public ExerciseKind {
- public:
-  TableKind(std::string id, std::string box, int n)
-      : ExerciseKind(std::move(id), MakeForm(box)), box_(std::move(box)), n_(n) {}
-
-  Instance generate(Dice&) const override {
-    Instance i;
-    i.text[box_] = AddSubTableText(n_);
-    return i;
-  }
-
- private:
-  static Form MakeForm(const std::string& box) {
-    FormBuilder b(Form::Kind::TextPage, "");
-    return b.text(box).build();
-  }
-  std::string box_;
-  int n_;
-};
+// The addition and subtraction table of a text page.
+std::unique_ptr<ExerciseKind> TableKind(std::string id, const std::string& box, int n) {
+  FormBuilder b(Form::Kind::TextPage, "");
+  return MakeKind({.id = std::move(id), .form = b.text(box).build(), .draw = [box, n](Dice&) {
+                     Instance i;
+                     i.text[box] = AddSubTableText(n);
+                     return i;
+                   }});
+}
 
 std::string Pad(const std::string& s, size_t width) {
   return s.size() < width ? s + std::string(width - s.size(), ' ') : s;
@@ -309,19 +256,17 @@ std::pair<int, int> DecomposeTotals(int range) {
 
 std::unique_ptr<ExerciseKind> MakeKind(const ModuleRow& m, const std::string& id) {
   Names n = NamesOf(m);
-  using Op = ChainKind::Op;
   switch (m.kind) {
-    case KindOf::Compare: return std::make_unique<CompareKind>(id, n, m.range);
+    case KindOf::Compare: return CompareKind(id, n, m.range);
     case KindOf::Decompose: {
       auto [lo, hi] = DecomposeTotals(m.range);
-      return std::make_unique<DecomposeKind>(id, n, lo, hi, m.range);
+      return DecomposeKind(id, n, lo, hi, m.range);
     }
-    case KindOf::AddTwo:
-      return std::make_unique<ChainKind>(id, n, m.range, Op::AddTwo, m.tag == 18 || m.tag == 24, false);
-    case KindOf::AddThree: return std::make_unique<ChainKind>(id, n, m.range, Op::AddThree, false, m.tag == 4);
-    case KindOf::SubTwo: return std::make_unique<ChainKind>(id, n, m.range, Op::SubTwo, false, false);
-    case KindOf::SubThree: return std::make_unique<ChainKind>(id, n, m.range, Op::SubThree, false, false);
-    case KindOf::Table: return std::make_unique<TableKind>(id, "RichEdit" + Str(m.page - 21), m.range);
+    case KindOf::AddTwo: return ChainKind(id, n, m.range, Op::AddTwo, m.tag == 18 || m.tag == 24, false);
+    case KindOf::AddThree: return ChainKind(id, n, m.range, Op::AddThree, false, m.tag == 4);
+    case KindOf::SubTwo: return ChainKind(id, n, m.range, Op::SubTwo, false, false);
+    case KindOf::SubThree: return ChainKind(id, n, m.range, Op::SubThree, false, false);
+    case KindOf::Table: return TableKind(id, "RichEdit" + Str(m.page - 21), m.range);
   }
   return nullptr;
 }

@@ -1,11 +1,11 @@
 #pragma once
-#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "Exercise.h"
 #include "Registry.h"
+#include "Spec.h"
 
 namespace lumadi::practice {
 
@@ -16,26 +16,8 @@ void AddGrade3(Registry& registry);
 
 namespace grade3 {
 
-// An exercise whose slots must show exactly their expected texts, drawn by a
-// generator function.
-class DrawnKind : public ExerciseKind {
- public:
-  using Generate = std::function<Instance(Dice&)>;
-  DrawnKind(std::string id, Form form, Generate gen)
-      : ExerciseKind(std::move(id), std::move(form)), gen_(std::move(gen)) {}
-  Instance generate(Dice& dice) const override { return gen_(dice); }
-
- private:
-  Generate gen_;
-};
-
-// A written calculation drawn from its two operands; the generator draws
-// them, tests and worksheets may give them.
-class OperandKind {
- public:
-  virtual ~OperandKind() = default;
-  virtual Instance withOperands(long long a, long long b) const = 0;
-};
+// The written calculations can be drawn from given operands.
+using practice::OperandKind;
 
 // The measurement exercises (length, kilometre, ton, time, area), in page order.
 std::vector<std::unique_ptr<ExerciseKind>> MeasureKinds();

@@ -8,34 +8,15 @@
 #include "Dice.h"
 #include "FormBuilder.h"
 #include "Grade3Kinds.h"
+#include "KindHelpers.h"
+#include "Spec.h"
 #include "UnitText.h"
 
 namespace lumadi::practice::grade3 {
 
 namespace {
 
-std::string Str(long long v) { return std::to_string(v); }
 std::string Unit(const char* symbol) { return UnitRef(kUnitSection, symbol); }
-
-long long Pow10(int n) {
-  long long p = 1;
-  while (n-- > 0) p *= 10;
-  return p;
-}
-
-SlotDef Spin(std::string name, std::string editor, int hi) {
-  SlotDef s;
-  s.name = std::move(name);
-  s.editor = std::move(editor);
-  s.hi = hi;
-  return s;
-}
-
-// The instance with its unit labels written in the default style (names).
-Instance WithUnits(Instance i) {
-  ApplyUnits(i, false);
-  return i;
-}
 
 // The right-answer copy shows the exercise row only: the first `lines`
 // lines (reference rows, the picture) stay out of it.
@@ -73,7 +54,7 @@ struct ConversionRow {
 };
 
 FormBuilder& AddConversion(FormBuilder& b, const ConversionRow& r) {
-  return b.text(r.num).text(r.unit1).text("", "=").slot(Spin(r.slot, r.editor, r.hi)).text(r.unit2);
+  return b.text(r.num).text(r.unit1).text("", "=").slot(Spin(r.slot, r.hi, r.editor)).text(r.unit2);
 }
 
 void PutConversion(Instance& i, const ConversionRow& r, long long shown, const std::string& from,
@@ -92,7 +73,7 @@ struct CalculationRow {
 
 FormBuilder& AddCalculation(FormBuilder& b, const CalculationRow& r) {
   return b.text(r.num1).text(r.unit1).text(r.sign).text(r.num2).text(r.unit2).text("", "=")
-      .slot(Spin(r.slot, r.editor, r.hi)).text(r.unit3);
+      .slot(Spin(r.slot, r.hi, r.editor)).text(r.unit3);
 }
 
 // ---- length: metre 0, decimetre 1, centimetre 2, millimetre 3 ----
@@ -118,7 +99,7 @@ std::unique_ptr<ExerciseKind> LengthConversion() {
                   Unit(kLengths[static_cast<size_t>(dst)]));
     return WithUnits(i);
   };
-  return std::make_unique<DrawnKind>("g3.length_conversion", Finish(n, b), gen);
+  return MakeKind({.id = "g3.length_conversion", .form = Finish(n, b), .draw = gen});
 }
 
 std::unique_ptr<ExerciseKind> LengthCalculation() {
@@ -143,7 +124,7 @@ std::unique_ptr<ExerciseKind> LengthCalculation() {
     i.expect[r.slot] = Str(op == 0 ? a + c : a - c);
     return WithUnits(i);
   };
-  return std::make_unique<DrawnKind>("g3.length_calculation", Finish(n, b), gen);
+  return MakeKind({.id = "g3.length_calculation", .form = Finish(n, b), .draw = gen});
 }
 
 // ---- kilometre and ton: a large unit of 1000 small ones ----
@@ -167,7 +148,7 @@ std::unique_ptr<ExerciseKind> ThousandConversion(std::string id, const Names& n,
     else PutConversion(i, r, k, Unit(u.large), k * 1000, Unit(u.small));
     return WithUnits(i);
   };
-  return std::make_unique<DrawnKind>(std::move(id), Finish(n, b), gen);
+  return MakeKind({.id = std::move(id), .form = Finish(n, b), .draw = gen});
 }
 
 // The operands are drawn as counts of large units k1, k2 and shown in their
@@ -205,43 +186,43 @@ std::unique_ptr<ExerciseKind> ThousandCalculation(std::string id, const Names& n
     i.expect[r.slot] = Str(shown(op == 0 ? k1 + k2 : k1 - k2, large3));
     return WithUnits(i);
   };
-  return std::make_unique<DrawnKind>(std::move(id), Finish(n, b), gen);
+  return MakeKind({.id = std::move(id), .form = Finish(n, b), .draw = gen});
 }
 
 constexpr LargeUnit kKilometre{"km", "m"};
 constexpr LargeUnit kTon{"t", "kg"};
 
-std::unique_ptr<ExerciseKind> KilometreConversion() {
-  return ThousandConversion(
-      "g3.km_conversion",
-      {"pnlQM_HS", "imgQM_HSResult", "chkGuoJiBiaoZhunQM_HS", {"btnQM_HS_Next", "btnQM_HS_OK", "btnQM_HS_RightAnswer"}},
-      {"lblQM_HSNum01", "lblQM_HS01", "lblQM_HSNum02", "edtQM_HSNum02", "lblQM_HS02", 9999}, kKilometre);
+// The kilometre and ton pages name their controls after a stem ("QM_HS"):
+// pnlQM_HS, lblQM_HSNum01, lblQM_HS01, …; the ton pages' buttons carry "lbl"
+// names.
+struct ThousandPage {
+  const char* id;
+  const char* stem;
+  const char* toggle;
+  const char* button;  // "btn" or "lbl"
+  int hi;
+  LargeUnit unit;
+};
+
+Names ThousandNames(const ThousandPage& p) {
+  std::string s = p.stem, b = std::string(p.button) + s;
+  return {"pnl" + s, "img" + s + "Result", p.toggle, {b + "_Next", b + "_OK", b + "_RightAnswer"}};
 }
 
-std::unique_ptr<ExerciseKind> KilometreCalculation() {
-  return ThousandCalculation(
-      "g3.km_calculation",
-      {"pnlQM_JJ", "imgQM_JJResult", "chkGuoJiBiaoZhunQM_JJ", {"btnQM_JJ_Next", "btnQM_JJ_OK", "btnQM_JJ_RightAnswer"}},
-      {"lblQM_JJNum01", "lblQM_JJ01", "lblQM_JJFuHao", "lblQM_JJNum02", "lblQM_JJ02", "lblQM_JJNum03",
-       "edtQM_JJNum03", "lblQM_JJ03", 9999},
-      kKilometre);
+std::unique_ptr<ExerciseKind> ThousandConversion(const ThousandPage& p) {
+  std::string s = p.stem;
+  return ThousandConversion(p.id, ThousandNames(p),
+                            {"lbl" + s + "Num01", "lbl" + s + "01", "lbl" + s + "Num02", "edt" + s + "Num02",
+                             "lbl" + s + "02", p.hi},
+                            p.unit);
 }
 
-// The ton page's buttons carry "lbl" names.
-std::unique_ptr<ExerciseKind> TonConversion() {
-  return ThousandConversion(
-      "g3.ton_conversion",
-      {"pnlZL_HS", "imgZL_HSResult", "chkZL_HS", {"lblZL_HS_Next", "lblZL_HS_OK", "lblZL_HS_RightAnswer"}},
-      {"lblZL_HSNum01", "lblZL_HS01", "lblZL_HSNum02", "edtZL_HSNum02", "lblZL_HS02", 9999}, kTon);
-}
-
-std::unique_ptr<ExerciseKind> TonCalculation() {
-  return ThousandCalculation(
-      "g3.ton_calculation",
-      {"pnlZL_JJ", "imgZL_JJResult", "chkZL_JJ", {"lblZL_JJ_Next", "lblZL_JJ_OK", "lblZL_JJ_RightAnswer"}},
-      {"lblZL_JJNum01", "lblZL_JJ01", "lblZL_JJFuHao", "lblZL_JJNum02", "lblZL_JJ02", "lblZL_JJNum03",
-       "edtZL_JJNum03", "lblZL_JJ03", 99999},
-      kTon);
+std::unique_ptr<ExerciseKind> ThousandCalculation(const ThousandPage& p) {
+  std::string s = p.stem;
+  return ThousandCalculation(p.id, ThousandNames(p),
+                             {"lbl" + s + "Num01", "lbl" + s + "01", "lbl" + s + "FuHao", "lbl" + s + "Num02",
+                              "lbl" + s + "02", "lbl" + s + "Num03", "edt" + s + "Num03", "lbl" + s + "03", p.hi},
+                             p.unit);
 }
 
 // ---- time: hour 0, minute 1, second 2 ----
@@ -298,17 +279,14 @@ std::unique_ptr<ExerciseKind> TimeConversion() {
     PutReferenceRows(i, "lblShiJianNormal");
     return WithUnits(i);
   };
-  return std::make_unique<DrawnKind>("g3.time_conversion", Finish(n, b, 2), gen);
+  return MakeKind({.id = "g3.time_conversion", .form = Finish(n, b, 2), .draw = gen});
 }
 
 std::unique_ptr<ExerciseKind> TimeComparison() {
   Names n{"pnlShiJianBiJiaoDaXiao", "imgShiJianBiJiaoDaXiaoResult", "chkShiJianBiJiaoDaXiao",
           {"btnShiJianBiJiaoDaXiao_Next", "ShiJianBiJiaoDaXiao_OK", "ShiJianBiJiaoDaXiao_RightAnswer"}};
   const std::string p = "lblShiJianBiJiaoDaXiao";
-  SlotDef sign;
-  sign.name = p + "Result";
-  sign.input = Input::Symbol;
-  sign.menu = "pmDaXiao";
+  SlotDef sign = SymbolSlot(p + "Result", "pmDaXiao");
   FormBuilder b = Start(n);
   AddReferenceRows(b, "lblShiJianBJNormal");
   b.text(p + "Num01").text(p + "DanWei01").slot(sign).text(p + "Num02").text(p + "DanWei02");
@@ -326,11 +304,11 @@ std::unique_ptr<ExerciseKind> TimeComparison() {
     i.text[p + "Num02"] = Str(y);
     i.units[p + "DanWei01"] = Time(u1);
     i.units[p + "DanWei02"] = Time(u2);
-    i.expect[p + "Result"] = sx > sy ? ">" : sx < sy ? "<" : "=";
+    i.expect[p + "Result"] = CompareSign(sx, sy);
     PutReferenceRows(i, "lblShiJianBJNormal");
     return WithUnits(i);
   };
-  return std::make_unique<DrawnKind>("g3.time_comparison", Finish(n, b, 2), gen);
+  return MakeKind({.id = "g3.time_comparison", .form = Finish(n, b, 2), .draw = gen});
 }
 
 // ---- area ----
@@ -344,7 +322,7 @@ std::unique_ptr<ExerciseKind> RectangleArea() {
   FormBuilder b = Start(n);
   b.figure(kAreaFigure).br();
   b.text(p + "Num01").text("", "×").text(p + "Num02").text("", "=")
-      .slot(Spin(p + "Num03", "edtJiSuanMianJiNum03", 10000)).text(p + "DanWei");
+      .slot(Spin(p + "Num03", 10000, "edtJiSuanMianJiNum03")).text(p + "DanWei");
   auto gen = [p](Dice& dice) {
     Instance i;
     int red = dice.between(0, 200), green = dice.between(0, 200), blue = dice.between(0, 200);
@@ -358,7 +336,7 @@ std::unique_ptr<ExerciseKind> RectangleArea() {
     i.expect[p + "Num03"] = Str(l * w);
     return WithUnits(i);
   };
-  return std::make_unique<DrawnKind>("g3.rectangle_area", Finish(n, b, 1), gen);
+  return MakeKind({.id = "g3.rectangle_area", .form = Finish(n, b, 1), .draw = gen});
 }
 
 // src and dst from 0..2, never the same.
@@ -386,7 +364,7 @@ std::unique_ptr<ExerciseKind> AreaUnits() {
                   src < dst ? c * factor : c, Unit(kSquares[static_cast<size_t>(dst)]));
     return WithUnits(i);
   };
-  return std::make_unique<DrawnKind>("g3.area_units", Finish(n, b), gen);
+  return MakeKind({.id = "g3.area_units", .form = Finish(n, b), .draw = gen});
 }
 
 std::unique_ptr<ExerciseKind> Hectare() {
@@ -409,16 +387,20 @@ std::unique_ptr<ExerciseKind> Hectare() {
                   s > d ? c * (s / d) : c, Unit(units[static_cast<size_t>(dst)]));
     return WithUnits(i);
   };
-  return std::make_unique<DrawnKind>("g3.hectare", Finish(n, b), gen);
+  return MakeKind({.id = "g3.hectare", .form = Finish(n, b), .draw = gen});
 }
 
 }  // namespace
 
 std::vector<std::unique_ptr<ExerciseKind>> MeasureKinds() {
   std::vector<std::unique_ptr<ExerciseKind>> out;
-  for (auto make : {LengthConversion, LengthCalculation, KilometreConversion, KilometreCalculation, TonConversion,
-                    TonCalculation, TimeConversion, TimeComparison, RectangleArea, AreaUnits, Hectare})
-    out.push_back(make());
+  out.push_back(LengthConversion());
+  out.push_back(LengthCalculation());
+  out.push_back(ThousandConversion({"g3.km_conversion", "QM_HS", "chkGuoJiBiaoZhunQM_HS", "btn", 9999, kKilometre}));
+  out.push_back(ThousandCalculation({"g3.km_calculation", "QM_JJ", "chkGuoJiBiaoZhunQM_JJ", "btn", 9999, kKilometre}));
+  out.push_back(ThousandConversion({"g3.ton_conversion", "ZL_HS", "chkZL_HS", "lbl", 9999, kTon}));
+  out.push_back(ThousandCalculation({"g3.ton_calculation", "ZL_JJ", "chkZL_JJ", "lbl", 99999, kTon}));
+  for (auto make : {TimeConversion, TimeComparison, RectangleArea, AreaUnits, Hectare}) out.push_back(make());
   return out;
 }
 
