@@ -22,6 +22,12 @@ std::filesystem::path configHome() {
   return std::filesystem::temp_directory_path();
 }
 
+std::filesystem::path cacheHome() {
+  if (const char* x = std::getenv("XDG_CACHE_HOME"); x && *x) return x;
+  if (const char* h = std::getenv("HOME"); h && *h) return std::filesystem::path(h) / ".cache";
+  return std::filesystem::temp_directory_path();
+}
+
 std::filesystem::path join(const std::filesystem::path& base, std::string_view rel) {
   std::string r(rel);
   for (char& c : r)
@@ -49,6 +55,9 @@ std::filesystem::path dataDir() {
   }();
   return dir;
 }
+
+std::filesystem::path configDir() { return configHome() / "Lumadi"; }
+std::filesystem::path cacheDir() { return cacheHome() / "Lumadi"; }
 
 std::filesystem::path asset(std::string_view relative) { return join(appDir(), relative); }
 std::filesystem::path writable(std::string_view relative) { return join(dataDir(), relative); }

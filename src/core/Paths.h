@@ -10,6 +10,13 @@ std::filesystem::path appDir();
 // the executable's folder when it is writable, else $XDG_CONFIG_HOME/Lumadi.
 std::filesystem::path dataDir();
 
+// Per-user folders: $XDG_CONFIG_HOME/Lumadi (files a user keeps, such as
+// bookmarks) and $XDG_CACHE_HOME/Lumadi (scratch files such as shown book
+// pages), with the usual ~/.config and ~/.cache defaults. Read from the
+// environment on every call, so tests point them elsewhere by setting it.
+std::filesystem::path configDir();
+std::filesystem::path cacheDir();
+
 // appDir joined with a relative name; "\" separators are accepted.
 std::filesystem::path asset(std::string_view relative);
 // dataDir joined with a relative name.

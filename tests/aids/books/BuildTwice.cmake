@@ -1,0 +1,17 @@
+# cmake -DPACK=<lumadi-pack> -DSRC=<book folder> -DOUT=<folder> -P BuildTwice.cmake
+# Builds the book twice and checks the packs are byte-identical and sound.
+file(MAKE_DIRECTORY "${OUT}")
+foreach(n 1 2)
+  execute_process(COMMAND "${PACK}" build "${SRC}" "${OUT}/book${n}.pack" RESULT_VARIABLE rc)
+  if(NOT rc EQUAL 0)
+    message(FATAL_ERROR "build ${n} failed")
+  endif()
+endforeach()
+execute_process(COMMAND ${CMAKE_COMMAND} -E compare_files "${OUT}/book1.pack" "${OUT}/book2.pack" RESULT_VARIABLE rc)
+if(NOT rc EQUAL 0)
+  message(FATAL_ERROR "two builds of one book differ")
+endif()
+execute_process(COMMAND "${PACK}" check "${OUT}/book1.pack" RESULT_VARIABLE rc)
+if(NOT rc EQUAL 0)
+  message(FATAL_ERROR "the built pack fails its check")
+endif()
