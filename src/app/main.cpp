@@ -1,11 +1,13 @@
 #include <QApplication>
 
 #include "AppServices.h"
+#include "BookBrowser.h"
 #include "FeedbackServices.h"
 #include "SingleInstance.h"
 #include "untkobMath.h"
 
 int main(int argc, char* argv[]) {
+  TBookBrowser::prepareProcess();
   QApplication app(argc, argv);
   SingleInstance instance;
   if (!instance.isFirst()) return 0;  // a second copy exits silently, showing nothing

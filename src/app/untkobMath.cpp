@@ -18,12 +18,14 @@
 #include <QStatusBar>
 #include <QTabWidget>
 #include <QTimer>
+#include <QTreeWidget>
 #include <QToolBox>
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <QWheelEvent>
 
 #include "ApplySkin.h"
+#include "BookBrowser.h"
 #include "HistoryListBox.h"
 #include "Paths.h"
 #include "PlaceholderGradeFrame.h"
@@ -33,6 +35,7 @@
 #include "ShowCalculator.h"
 #include "SideTabWidget.h"
 #include "ToolCursors.h"
+#include "UntCHMBOOK_Ctl.h"
 #include "UntDate.h"
 #include "UntXiaoXue01.h"
 #include "UntXiaoXue02.h"
@@ -410,13 +413,19 @@ QWidget* TfrmKOBMath::createToolsHost() {
 // The perpetual calendar form.
 QWidget* TfrmKOBMath::createCalendar() { return new TFRM_Date(this); }
 
-QWidget* TfrmKOBMath::createCoursewareControl() { return placeholder("frameFlash_Ctl", QStringLiteral("课件库")); }
-
-QWidget* TfrmKOBMath::createKnowledgeBookControl() {
-  return placeholder("frameCHMBOOK_Ctl", QStringLiteral("知识宝典"));
+QWidget* TfrmKOBMath::createCoursewareControl() {
+  frameFlash_Ctl = new TframeCHMBOOK_Ctl;
+  frameFlash_Ctl->setObjectName("frameFlash_Ctl");
+  return frameFlash_Ctl;
 }
 
-QWidget* TfrmKOBMath::createBrowser(const char* name) { return namedPanel(name); }
+QWidget* TfrmKOBMath::createKnowledgeBookControl() {
+  frameCHMBOOK_Ctl = new TframeCHMBOOK_Ctl;
+  frameCHMBOOK_Ctl->setObjectName("frameCHMBOOK_Ctl");
+  return frameCHMBOOK_Ctl;
+}
+
+TBookBrowser* TfrmKOBMath::createBrowser(const char* name) { return new TBookBrowser(name); }
 
 void TfrmKOBMath::initScratchPaper() {}
 
@@ -425,14 +434,44 @@ void TfrmKOBMath::initGamesHost() {
 }
 
 // The knowledge book, the courseware and the story book open their packs
-// beside the executable: "ResCHM_Book.exe", "ResFlash_Shell.exe", "ResCHM_QuWei.exe".
-void TfrmKOBMath::initBooks() {}
+// beside the executable. A missing pack leaves its book empty; the window
+// starts regardless.
+void TfrmKOBMath::initBooks() {
+  auto pack = [](const char* name) { return QString::fromStdString(lumadi::Paths::asset(name).string()); };
+  frameCHMBOOK_Ctl->OpenBook(wbChmBook, pack("ResCHM_Book.exe"), false, "KOBMath_CHMEBOOK_TEMP", "KOBMath_CHMBOOK");
+  auto toKnowledgePage = [this] {
+    showCenterPage(QStringLiteral("Page_ChmBook"));
+    SuspendPages(2);
+  };
+  connect(frameCHMBOOK_Ctl, &TframeCHMBOOK_Ctl::treeNodeOpened, this, toKnowledgePage);
+  connect(frameCHMBOOK_Ctl, &TframeCHMBOOK_Ctl::topicOpened, this, toKnowledgePage);
+
+  frameFlash_Ctl->OpenBook(wbFlashBook, pack("ResFlash_Shell.exe"), true, "KOBMath_ChmFlashBOOK_TEMP",
+                           "KOBMath_FlashBOOK");
+  auto toCoursewarePage = [this] { showCenterPage(QStringLiteral("Page_Flash")); };
+  connect(frameFlash_Ctl, &TframeCHMBOOK_Ctl::treeNodeOpened, this, toCoursewarePage);
+  connect(frameFlash_Ctl, &TframeCHMBOOK_Ctl::topicOpened, this, toCoursewarePage);
+
+  // The story book lends its tree to the story page; the rest of it stays hidden.
+  storyBook_ = new TframeCHMBOOK_Ctl(pnlLeftQuWei);
+  storyBook_->setObjectName("frameQuWei_Ctl");
+  storyBook_->hide();
+  storyBook_->OpenBook(wbQuWei, pack("ResCHM_QuWei.exe"), false, "KOBMath_CHMQuWeiBook_TEMP", "KOBMath_CHMQuWei");
+  pnlLeftQuWei->layout()->addWidget(storyBook_->tree());
+  attachStoryTree(storyBook_->tree(), [this](const QModelIndex& index) {
+    storyBook_->treeNodeClick(storyBook_->tree()->itemFromIndex(index));
+  });
+}
+
+void TfrmKOBMath::createBrowserViews() {
+  for (TBookBrowser* browser : {wbChmBook, wbFlashBook, wbQuWei}) browser->createView();
+}
 
 void TfrmKOBMath::pauseGames() {
   if (auto* host = gamesHostOf(this)) host->PauseMineSweeper();
 }
 
-void TfrmKOBMath::blankCoursewareBrowser() {}
+void TfrmKOBMath::blankCoursewareBrowser() { wbFlashBook->navigate(QUrl(QStringLiteral("about:blank"))); }
 
 void TfrmKOBMath::releaseScratchPaper() {}
 
@@ -482,6 +521,7 @@ void TfrmKOBMath::tmrShowTimer() {
   setWindowOpacity(1.0);
   // What the first paint did not need is built once the window is up.
   QTimer::singleShot(0, dxRibbon1, &TRibbon::buildRemainingPages);
+  QTimer::singleShot(0, this, &TfrmKOBMath::createBrowserViews);
 }
 
 bool TfrmKOBMath::askExit() {

@@ -21,6 +21,8 @@ class QToolBox;
 class QToolButton;
 class TRibbon;
 class THistoryListBox;
+class TBookBrowser;
+class TframeCHMBOOK_Ctl;
 
 // The main window: ribbon, history and games on the left, the practice page
 // in the centre, scratch paper, tools, calendar and fun stories on the right.
@@ -55,6 +57,12 @@ class TfrmKOBMath : public QMainWindow, public lumadi::IShellHost {
   QWidget* storyTreePanel() const { return pnlLeftQuWei; }
   QWidget* storyBrowserPanel() const { return pnlQuWei; }
   lumadi::IGradeFrame* gradeFrame(int grade) const;
+  // The three books: knowledge, courseware, stories.
+  TframeCHMBOOK_Ctl* knowledgeBook() const { return frameCHMBOOK_Ctl; }
+  TframeCHMBOOK_Ctl* coursewareBook() const { return frameFlash_Ctl; }
+  TframeCHMBOOK_Ctl* storyBook() const { return storyBook_; }
+  // Creates the three web views; the window does this after its first paint.
+  void createBrowserViews();
 
   // The story book hands over its tree and what opening a node does.
   void attachStoryTree(QAbstractItemView* tree, std::function<void(const QModelIndex&)> openNode);
@@ -109,7 +117,7 @@ class TfrmKOBMath : public QMainWindow, public lumadi::IShellHost {
   QWidget* createCalendar();
   QWidget* createCoursewareControl();
   QWidget* createKnowledgeBookControl();
-  QWidget* createBrowser(const char* name);
+  TBookBrowser* createBrowser(const char* name);
   void initScratchPaper();
   void initGamesHost();
   void initBooks();
@@ -144,9 +152,12 @@ class TfrmKOBMath : public QMainWindow, public lumadi::IShellHost {
   QWidget* scratchTab_ = nullptr;
   QScrollArea* scrlbxCalendar = nullptr;
   QWidget* pnlQuWei = nullptr;
-  QWidget* wbQuWei = nullptr;
-  QWidget* wbFlashBook = nullptr;
-  QWidget* wbChmBook = nullptr;
+  TBookBrowser* wbQuWei = nullptr;
+  TBookBrowser* wbFlashBook = nullptr;
+  TBookBrowser* wbChmBook = nullptr;
+  TframeCHMBOOK_Ctl* frameCHMBOOK_Ctl = nullptr;
+  TframeCHMBOOK_Ctl* frameFlash_Ctl = nullptr;
+  TframeCHMBOOK_Ctl* storyBook_ = nullptr;
   QTimer* tmrShow = nullptr;
   QTimer* tmrChmQuWeiPos = nullptr;
 

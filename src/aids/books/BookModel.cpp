@@ -99,7 +99,6 @@ bool BookModel::open(const fs::path& pack, bool flash, const std::string& tempor
     const auto record = pack_->topic(i);
     pageNames_.push_back(record && record->isPage() ? record->name : std::string());
   }
-  ShowTopic(0);
   bookmarks_.load(registry_);
   return true;
 }

@@ -57,8 +57,8 @@ class BookModel {
     std::string text;  // the title, cut before ".swf" for courseware
   };
 
-  // Opens the pack; false (and `error`) only when the file cannot be opened.
-  // A damaged pack opens with an empty or partial tree.
+  // Opens the pack and loads the bookmarks; false (and `error`) only when the
+  // file cannot be opened. A damaged pack opens with an empty or partial tree.
   bool open(const std::filesystem::path& pack, bool flash, const std::string& temporaryName,
             const std::string& registryName, std::string* error = nullptr);
 

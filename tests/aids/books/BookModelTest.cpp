@@ -49,8 +49,9 @@ std::vector<std::string> namesIn(const fs::path& folder) {
 
 }  // namespace
 
-TEST_F(BookModelTest, OpenShowsTopicZeroInTheCacheFolder) {
+TEST_F(BookModelTest, TopicsAreWrittenToTheCacheFolder) {
   BookModel m = opened();
+  EXPECT_EQ(m.ShowTopic(0), m.topicFolder() / "小书首页.html");
   EXPECT_EQ(m.title(), "小书");
   ASSERT_EQ(m.nodes().size(), 5u);
   EXPECT_EQ(m.nodes()[2].parent, 1);
