@@ -464,6 +464,9 @@ void TfrmKOBMath::initBooks() {
 }
 
 void TfrmKOBMath::createBrowserViews() {
+  // Chromium's compositor needs GL, which the offscreen platform (tests) lacks:
+  // the pages wait unshown there.
+  if (QGuiApplication::platformName() == QLatin1String("offscreen")) return;
   for (TBookBrowser* browser : {wbChmBook, wbFlashBook, wbQuWei}) browser->createView();
 }
 
