@@ -126,20 +126,32 @@ class BookPagesTest : public QObject {
 
   void pictures() {
     if (auto v = QFile::exists("ResCHM_Book.exe") ? open("ResCHM_Book.exe", false, QSize(1000, 700)) : nullptr) {
-      QVERIFY(load(*v, std::min<int>(3, static_cast<int>(v->frame.model().nodes().size()) - 1), 600));
+      QVERIFY(load(*v, firstPage(*v, 2), 600));
       save(&v->browser, "book-knowledge.png");
     }
     if (auto v = QFile::exists("ResFlash_Shell.exe") ? open("ResFlash_Shell.exe", true, QSize(1000, 700)) : nullptr) {
-      QVERIFY(load(*v, std::min<int>(1, static_cast<int>(v->frame.model().nodes().size()) - 1), 1500));
+      QVERIFY(load(*v, firstPage(*v, 2), 300));
+      // Two steps into the lesson's animation.
+      v->browser.view()->page()->runJavaScript(
+          "for (let i = 0; i < 2; ++i) { const b = document.getElementById('next'); if (b) b.click(); }");
+      QTest::qWait(1200);
       save(&v->browser, "book-lesson.png");
     }
     if (auto v = QFile::exists("ResCHM_QuWei.exe") ? open("ResCHM_QuWei.exe", false, QSize(290, 420)) : nullptr) {
-      QVERIFY(load(*v, 1, 600));
+      QVERIFY(load(*v, firstPage(*v, 1), 600));
       save(&v->browser, "book-story-panel.png");
       v->browser.resize(1000, 700);
       QTest::qWait(600);
       save(&v->browser, "book-story-wide.png");
     }
+  }
+
+  // The first page at or after node `from`.
+  static int firstPage(Viewer& v, int from) {
+    const auto& nodes = v.frame.model().nodes();
+    for (int i = from; i < static_cast<int>(nodes.size()); ++i)
+      if (const auto r = v.frame.model().pack()->topic(static_cast<size_t>(i)); r && r->isPage()) return i;
+    return 0;
   }
 };
 
