@@ -77,7 +77,7 @@ def circle(show="r"):
 
 def cuboid(a="长", b="宽", h="高", cube=False):
     w, d, t = (110, 50, 110) if cube else (170, 60, 90)
-    x, y = 30, 30 + d * 0.6
+    x, y = 64, 30 + d * 0.6
     dx, dy = d * 0.8, -d * 0.6
     front = poly([(x, y), (x + w, y), (x + w, y + t), (x, y + t)], FILL)
     top = poly([(x, y), (x + dx, y + dy), (x + w + dx, y + dy), (x + w, y)], "#e3f2fb")
@@ -271,3 +271,51 @@ def column_multiply(a, b):
             out.append(text(right - 10 - (k + shift) * w, y, ch, 22, color))
         y += 30
     return svg(170, y, "".join(out), "%d乘%d的竖式" % (a, b))
+
+
+def groups(n, k, label):
+    """n plates with k dots each: sharing out evenly."""
+    out = []
+    for g in range(n):
+        x = 20 + g * 100
+        out.append('<ellipse cx="%d" cy="60" rx="44" ry="30" fill="#e3f2fb" stroke="%s" stroke-width="2"/>' % (x + 44, BLUE))
+        out += ['<circle cx="%d" cy="%d" r="9" fill="#f4a261"/>' % (x + 24 + (d % 2) * 40 - (d // 2) * 0, 48 + (d // 2) * 24)
+                for d in range(k)]
+    return svg(n * 100 + 20, 110, "".join(out), label)
+
+
+def protractor():
+    cx, cy, r = 160, 150, 130
+    out = ['<path d="M%d %d A%d %d 0 0 1 %d %d Z" fill="%s" stroke="%s" stroke-width="2"/>' % (cx - r, cy, r, r, cx + r, cy, FILL, BLUE)]
+    for d in range(0, 181, 10):
+        a = math.radians(d)
+        inner = r - (14 if d % 30 == 0 else 8)
+        out.append(line(cx + r * math.cos(a), cy - r * math.sin(a), cx + inner * math.cos(a), cy - inner * math.sin(a), BLUE, 1.5))
+        if d % 30 == 0:
+            out.append(text(cx + (r - 28) * math.cos(a), cy - (r - 28) * math.sin(a) + 5, str(d), 12, BLUE))
+            out.append(text(cx + (r - 48) * math.cos(a), cy - (r - 48) * math.sin(a) + 5, str(180 - d), 11, RED))
+    out.append('<circle cx="%d" cy="%d" r="4" fill="%s"/>' % (cx, cy, INK))
+    out.append(text(cx, cy - 14, "中心", 12))
+    return svg(320, 165, "".join(out), "量角器：外圈和内圈的刻度")
+
+
+def average_bars(values, names):
+    avg = sum(values) / len(values)
+    unit, base = 14, 150
+    out = [line(20, base, 60 + len(values) * 80, base)]
+    for i, (v, name) in enumerate(zip(values, names)):
+        x = 40 + i * 80
+        out.append('<rect x="%d" y="%d" width="50" height="%d" fill="#8ecae6"/>' % (x, base - v * unit, v * unit))
+        out.append(text(x + 25, base - v * unit - 6, str(v), 13) + text(x + 25, base + 18, name, 13))
+    y = base - avg * unit
+    out.append(line(25, y, 50 + len(values) * 80, y, RED, 2, "6 4") + text(58 + len(values) * 80, y + 5, "平均%g" % avg, 13, RED))
+    return svg(len(values) * 80 + 110, 175, "".join(out), "条形图和平均数的虚线")
+
+
+def ratio_bars(a, b, na, nb):
+    out = []
+    for row, (n, name, color) in enumerate([(a, na, WARM), (b, nb, FILL)]):
+        y = 14 + row * 42
+        out.append(text(30, y + 22, name, 14))
+        out += ['<rect x="%d" y="%d" width="30" height="30" fill="%s" stroke="#888"/>' % (56 + k * 30, y, color) for k in range(n)]
+    return svg(56 + max(a, b) * 30 + 10, 104, "".join(out), "%s和%s的份数比是%d∶%d" % (na, nb, a, b))
