@@ -179,4 +179,39 @@ Form Finish(FormBuilder& b, int cellWidth) {
   return f;
 }
 
+Form CalculationForm(const Calculation& c, const Rows& rows, int cellWidth) {
+  int last = static_cast<int>(c.add ? c.result.size() : c.a.size());
+  FormBuilder b(Form::Kind::Grid, c.panel);
+  // Marks and carries left to right: the highest place first.
+  for (size_t k = c.marks.size(); k-- > 0;)
+    if (!c.marks[k].empty()) b.cellSlot(rows.borrow, last - 1 - static_cast<int>(k), BorrowSlot(c.marks[k]));
+  Given(b, rows.top, last, c.a);
+  Sign(b, rows.second, 0, c.sign, c.add ? "+" : "-");
+  Given(b, rows.second, last, c.b);
+  for (size_t k = c.carries.size(); k-- > 0;)
+    if (!c.carries[k].empty()) b.cellSlot(rows.carry, last - 1 - static_cast<int>(k), CarrySlot(c.carries[k]));
+  Bar(b, rows.bar, 0, last);
+  Entered(b, rows.result, last, c.result);
+  b.picture(c.picture).buttons(c.buttons[0], c.buttons[1], c.buttons[2]);
+  return Finish(b, cellWidth);
+}
+
+Instance CalculationDraw(const Calculation& c, long long a, long long b) {
+  Instance i;
+  i.num = {{"a", a}, {"b", b}};
+  PutDigits(i, a, c.a);
+  PutDigits(i, b, c.b);
+  written::Columns w = c.add ? written::Add(written::Number::Whole(a), written::Number::Whole(b))
+                             : written::Subtract(written::Number::Whole(a), written::Number::Whole(b));
+  ExpectDigits(i, w.result, c.result);
+  ExpectCarries(i, w, c.carries);
+  ExpectMarks(i, w, c.marks);
+  return i;
+}
+
+Rule CalculationRight(const Calculation& c) {
+  auto value = [add = c.add](const Instance& i) { return add ? i.num.at("a") + i.num.at("b") : i.num.at("a") - i.num.at("b"); };
+  return check::All({RowIs(c.result, value), CarriesRight(c.carries), MarksRight(c.marks)});
+}
+
 }  // namespace lumadi::practice::column

@@ -2,6 +2,7 @@
 // Written column calculations (竖式) on a grid form: placing the rows, the
 // digits and carries a generator expects (worked out by Written.h), reading
 // the pupil's cells, the check rules and the tidying after a check.
+#include <array>
 #include <functional>
 #include <string>
 #include <vector>
@@ -85,5 +86,28 @@ void Sign(FormBuilder& b, int row, int col, const std::string& name, const std::
 void Bar(FormBuilder& b, int row, int first, int last);
 // The grid form of a written calculation with columns `cellWidth` wide.
 Form Finish(FormBuilder& b, int cellWidth);
+
+// One written addition or subtraction of a page, as a table row: the
+// operands' digit labels, the result slots, the carry slots and borrow marks
+// by place (the tens first, "" skips a place).
+struct Calculation {
+  std::string panel;
+  Names a, b, result, carries, marks;
+  bool add = true;
+  std::string sign;  // the sign label's name ("" = decoration)
+  std::string picture;
+  std::array<std::string, 3> buttons;
+};
+// The grid rows of a page's written calculations.
+struct Rows {
+  int borrow, top, second, carry, bar, result;
+};
+// The numbers right-aligned on the result's last column (a sum's, a
+// difference's top number's), the sign in column 0.
+Form CalculationForm(const Calculation& c, const Rows& rows, int cellWidth);
+// a ± b: the digits, the expected result, carries and marks (i.num a, b).
+Instance CalculationDraw(const Calculation& c, long long a, long long b);
+// The result reads a ± b, the carries and marks are right.
+Rule CalculationRight(const Calculation& c);
 
 }  // namespace lumadi::practice::column

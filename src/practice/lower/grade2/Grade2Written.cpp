@@ -27,71 +27,34 @@ int TwoDigits(Dice& dice) {
   return x;
 }
 
-// One written addition or subtraction: the operands' digit labels, the
-// result slots, the carry slots and borrow marks by place (tens first).
+constexpr Rows kRows{kBorrow, kTop, kSecond, kCarry, kBar, kResult};
+
+// The exercise's id and its calculation.
 struct Single {
-  std::string id, panel;
-  Names a, b, result, carries, marks;
-  bool add;
-  std::string picture;
-  std::array<std::string, 3> buttons;
+  std::string id;
+  Calculation c;
 };
 
-Form SingleForm(const Single& s) {
-  int last = s.add ? static_cast<int>(s.result.size()) : static_cast<int>(s.a.size());
-  FormBuilder b(Form::Kind::Grid, s.panel);
-  for (size_t k = 0; k < s.marks.size(); ++k)
-    if (!s.marks[k].empty()) b.cellSlot(kBorrow, last - 1 - static_cast<int>(k), BorrowSlot(s.marks[k]));
-  Given(b, kTop, last, s.a);
-  Sign(b, kSecond, 0, "", s.add ? "+" : "-");
-  Given(b, kSecond, last, s.b);
-  for (size_t k = 0; k < s.carries.size(); ++k)
-    if (!s.carries[k].empty()) b.cellSlot(kCarry, last - 1 - static_cast<int>(k), CarrySlot(s.carries[k]));
-  Bar(b, kBar, 0, last);
-  Entered(b, kResult, last, s.result);
-  b.picture(s.picture).buttons(s.buttons[0], s.buttons[1], s.buttons[2]);
-  return Finish(b, kCellWidth);
-}
-
-// The instance of a ± b: digits, expected result, carries and marks.
-Instance SingleDraw(const Single& s, long long a, long long b) {
-  Instance i;
-  i.num = {{"a", a}, {"b", b}};
-  PutDigits(i, a, s.a);
-  PutDigits(i, b, s.b);
-  written::Columns c = s.add ? written::Add(Number::Whole(a), Number::Whole(b))
-                             : written::Subtract(Number::Whole(a), Number::Whole(b));
-  ExpectDigits(i, c.result, s.result);
-  ExpectCarries(i, c, s.carries);
-  ExpectMarks(i, c, s.marks);
-  return i;
-}
-
-Rule SingleRight(const Single& s) {
-  return check::All({RowIs(s.result, [add = s.add](const Instance& i) { return add ? A(i) + B(i) : A(i) - B(i); }),
-                     CarriesRight(s.carries), MarksRight(s.marks)});
-}
-
-const Single kAdd100{"g2.written_add_100", "pnl100Jia", {"lblJiaShu01_01", "lblJiaShu01_02"},
+const Single kAdd100{"g2.written_add_100", {"pnl100Jia", {"lblJiaShu01_01", "lblJiaShu01_02"},
                      {"lblJiaShu02_01", "lblJiaShu02_02"}, {"lblJiaShuR01", "lblJiaShuR02", "lblJiaShuR03"},
-                     {"lblJiaShuJinWei01"}, {}, true, "imgJiaFaShuShiResult",
-                     {"btnJiaFaShuShiNext", "btnJiaFaShuShiOk", "btnJiaFaShuShiZhengQueDaAn"}};
-const Single kSub100{"g2.written_sub_100", "pnl100Jian", {"lblJianFaTwoNums01_01", "lblJianFaTwoNums01_02"},
+                     {"lblJiaShuJinWei01"}, {}, true, "", "imgJiaFaShuShiResult",
+                     {"btnJiaFaShuShiNext", "btnJiaFaShuShiOk", "btnJiaFaShuShiZhengQueDaAn"}}};
+const Single kSub100{"g2.written_sub_100", {"pnl100Jian", {"lblJianFaTwoNums01_01", "lblJianFaTwoNums01_02"},
                      {"lblJianFaTwoNums02_01", "lblJianFaTwoNums02_02"},
-                     {"lblJianFaTwoNumsResult01", "lblJianFaTwoNumsResult02"}, {}, {"ckJianFaIn100_Jie01"}, false,
-                     "imgJianFaShuShiResult", {"btnJianFaShuShiNext", "btnJianFaShuShiOK", "btnJiaFaShuShiRight"}};
-const Single kTensAdd{"g2.tens_add", "pnlWan_JiaFaShuShi",
+                     {"lblJianFaTwoNumsResult01", "lblJianFaTwoNumsResult02"}, {}, {"ckJianFaIn100_Jie01"}, false, "",
+                     "imgJianFaShuShiResult", {"btnJianFaShuShiNext", "btnJianFaShuShiOK", "btnJiaFaShuShiRight"}}};
+const Single kTensAdd{"g2.tens_add", {"pnlWan_JiaFaShuShi",
                       {"lblWan_JiaFa_Num01_01", "lblWan_JiaFa_Num01_02", "lblWan_JiaFa_Num01_03"},
                       {"lblWan_JiaFa_Num02_01", "lblWan_JiaFa_Num02_02", "lblWan_JiaFa_Num02_03"},
                       {"lblWan_JiaFa_RQianWei", "lblWan_JiaFa_RBaiWei", "lblWan_JiaFa_RShiWei", "lblWan_JiaFa_RGeWei"},
-                      {"", "lblWan_JinWei"}, {}, true, "imgWan_JiaFaShuShi_Result",
-                      {"btnWan_JiaFaShuShi_Next", "btnWan_JiaFaShuShi_OK", "btnWan_JiaFaShuShi_RightAnswer"}};
-const Single kTensSub{"g2.tens_sub", "pnlWan_JianFaShuShi",
+                      {"", "lblWan_JinWei"}, {}, true, "", "imgWan_JiaFaShuShi_Result",
+                      {"btnWan_JiaFaShuShi_Next", "btnWan_JiaFaShuShi_OK", "btnWan_JiaFaShuShi_RightAnswer"}}};
+const Single kTensSub{"g2.tens_sub", {"pnlWan_JianFaShuShi",
                       {"lblWan_JianFa_Num01_01", "lblWan_JianFa_Num01_02", "lblWan_JianFa_Num01_03"},
                       {"lblWan_JianFa_Num02_01", "lblWan_JianFa_Num02_02", "lblWan_JianFa_Num02_03"},
                       {"lblWan_JianFa_RBaiWei", "lblWan_JianFa_RShiWei", "lblWan_JianFa_RGeWei"}, {},
-                      {"", "ckWan_JianJie"}, false, "imgWan_JianFaShuShi_Result",
-                      {"btnWan_JianFaShuShi_Next", "btnWan_JianFaShuShi_OK", "btnWan_JiaFanShuShi_RightAnswer"}};
+                      {"", "ckWan_JianJie"}, false, "", "imgWan_JianFaShuShi_Result",
+                      {"btnWan_JianFaShuShi_Next", "btnWan_JianFaShuShi_OK", "btnWan_JiaFanShuShi_RightAnswer"}}};
 
 // ---- Two-stage calculations: chain addition, chain subtraction, mixed -------
 
@@ -233,33 +196,33 @@ std::vector<std::unique_ptr<ExerciseKind>> WrittenKinds() {
   std::vector<std::unique_ptr<ExerciseKind>> out;
   // Within 100: a sum below 100 hides the hundreds; a "0" carry is not written.
   out.push_back(MakeKind({.id = kAdd100.id,
-                          .form = SingleForm(kAdd100),
+                          .form = CalculationForm(kAdd100.c, kRows, kCellWidth),
                           .draw = [](Dice& dice) {
                             int a = TwoDigits(dice), b = dice.upTo(100 - a);
-                            Instance i = SingleDraw(kAdd100, a, b);
-                            if (a + b < 100) i.hidden.insert(kAdd100.result[0]);
+                            Instance i = CalculationDraw(kAdd100.c, a, b);
+                            if (a + b < 100) i.hidden.insert(kAdd100.c.result[0]);
                             return i;
                           },
                           // The tens and units must be written, not left blank.
-                          .check = {.lines = {check::All({SingleRight(kAdd100), check::That([](const Instance&,
+                          .check = {.lines = {check::All({CalculationRight(kAdd100.c), check::That([](const Instance&,
                                                                                               const Entry& e) {
-                                       return !Shown(e, kAdd100.result[1]).empty() &&
-                                              !Shown(e, kAdd100.result[2]).empty();
+                                       return !Shown(e, kAdd100.c.result[1]).empty() &&
+                                              !Shown(e, kAdd100.c.result[2]).empty();
                                      })})}},
                           .tidy = {[](const Instance&, Entry& e) {
-                                     if (auto it = e.text.find(kAdd100.result[0]); it != e.text.end() && it->second == "?")
+                                     if (auto it = e.text.find(kAdd100.c.result[0]); it != e.text.end() && it->second == "?")
                                        it->second.clear();
                                    },
-                                   BlankZeros(kAdd100.carries)}}));
+                                   BlankZeros(kAdd100.c.carries)}}));
   out.push_back(MakeKind({.id = kSub100.id,
-                          .form = SingleForm(kSub100),
+                          .form = CalculationForm(kSub100.c, kRows, kCellWidth),
                           .draw = [](Dice& dice) {
                             int a = TwoDigits(dice), b = dice.upTo(a);
                             while (b < 1) b = dice.upTo(a);
-                            return SingleDraw(kSub100, a, b);
+                            return CalculationDraw(kSub100.c, a, b);
                           },
-                          .check = {.lines = {SingleRight(kSub100)}},
-                          .tidy = {BlankZeros({kSub100.result[0]})}}));
+                          .check = {.lines = {CalculationRight(kSub100.c)}},
+                          .tidy = {BlankZeros({kSub100.c.result[0]})}}));
   out.push_back(TwoStageKind("g2.chain_add", ChainAddNames(), {"btnLJNext", "btnLJOk", "btnLJRightAnwers"},
                              "imgLianJiaResult", kZeroCarries, [](Dice& dice) {
                                int a = TwoDigits(dice), b = dice.upTo(99 - a), c = dice.upTo(100 - a - b);
@@ -290,28 +253,28 @@ std::vector<std::unique_ptr<ExerciseKind>> WrittenKinds() {
                              }));
   // Whole tens: the leading places of a short result may stay open.
   out.push_back(MakeKind({.id = kTensAdd.id,
-                          .form = SingleForm(kTensAdd),
+                          .form = CalculationForm(kTensAdd.c, kRows, kCellWidth),
                           .draw = [](Dice& dice) {
                             long long a = TwoDigits(dice) * 10LL, b = TwoDigits(dice) * 10LL;
-                            Instance i = SingleDraw(kTensAdd, a, b);
-                            if (a + b < 1000) i.optional.insert(kTensAdd.result[0]);
+                            Instance i = CalculationDraw(kTensAdd.c, a, b);
+                            if (a + b < 1000) i.optional.insert(kTensAdd.c.result[0]);
                             return i;
                           },
-                          .check = {.lines = {SingleRight(kTensAdd)}},
-                          .tidy = {BlankOpenOptional(), BlankZeros({"lblWan_JinWei", kTensAdd.result[0]})}}));
+                          .check = {.lines = {CalculationRight(kTensAdd.c)}},
+                          .tidy = {BlankOpenOptional(), BlankZeros({"lblWan_JinWei", kTensAdd.c.result[0]})}}));
   out.push_back(MakeKind({.id = kTensSub.id,
-                          .form = SingleForm(kTensSub),
+                          .form = CalculationForm(kTensSub.c, kRows, kCellWidth),
                           .draw = [](Dice& dice) {
                             int x = TwoDigits(dice), y = dice.upTo(x);
                             while (y < 10) y = dice.upTo(x);
                             long long a = x * 10LL, b = y * 10LL;
-                            Instance i = SingleDraw(kTensSub, a, b);
-                            if (a - b < 100) i.optional.insert(kTensSub.result[0]);
-                            if (a - b < 10) i.optional.insert(kTensSub.result[1]);
+                            Instance i = CalculationDraw(kTensSub.c, a, b);
+                            if (a - b < 100) i.optional.insert(kTensSub.c.result[0]);
+                            if (a - b < 10) i.optional.insert(kTensSub.c.result[1]);
                             return i;
                           },
-                          .check = {.lines = {SingleRight(kTensSub)}},
-                          .tidy = {BlankOpenOptional(), BlankLeadingZeros(kTensSub.result)}}));
+                          .check = {.lines = {CalculationRight(kTensSub.c)}},
+                          .tidy = {BlankOpenOptional(), BlankLeadingZeros(kTensSub.c.result)}}));
   return out;
 }
 

@@ -35,6 +35,13 @@ struct Names {
   std::array<std::string, 3> buttons;
 };
 
+// The names of a page built on a stem: pnl<stem>, img<stem>Result, its unit
+// style box, and the buttons <prefix><stem>_Next, _OK, _RightAnswer.
+Names StemNames(const std::string& stem, const std::string& toggle, const std::string& prefix = "btn") {
+  std::string b = prefix + stem;
+  return {"pnl" + stem, "img" + stem + "Result", toggle, {b + "_Next", b + "_OK", b + "_RightAnswer"}};
+}
+
 FormBuilder Start(const Names& n) {
   FormBuilder b(Form::Kind::Row, n.panel);
   b.picture(n.picture).buttons(n.buttons[0], n.buttons[1], n.buttons[2]);
@@ -81,8 +88,7 @@ FormBuilder& AddCalculation(FormBuilder& b, const CalculationRow& r) {
 constexpr std::array<const char*, 4> kLengths = {"m", "dm", "cm", "mm"};
 
 std::unique_ptr<ExerciseKind> LengthConversion() {
-  Names n{"pnlCDDWHS", "imgCDDWHSResult", "chkGuoJiBiaoRenShiHaoMiFenMi",
-          {"btnCDDWHS_Next", "btnCDDWHS_OK", "btnCDDWHS_RightAnswer"}};
+  Names n = StemNames("CDDWHS", "chkGuoJiBiaoRenShiHaoMiFenMi");
   ConversionRow r{"lblCDDWHS_Num01", "lblCDDWHS01", "lblCDDWHS_Num02", "edtCDDWHS_Num02", "lblCDDWHS02", 99999};
   FormBuilder b = Start(n);
   AddConversion(b, r);
@@ -103,8 +109,7 @@ std::unique_ptr<ExerciseKind> LengthConversion() {
 }
 
 std::unique_ptr<ExerciseKind> LengthCalculation() {
-  Names n{"pnlCDDWJJ", "imgCDDWJJResult", "chkGuoJiBiaoZhunCDDWJJ",
-          {"btnCDDWJJ_Next", "btnCDDWJJ_OK", "btnCDDWJJ_RightAnswer"}};
+  Names n = StemNames("CDDWJJ", "chkGuoJiBiaoZhunCDDWJJ");
   CalculationRow r{"lblCDDWJJ_Num01", "lblCDDWJJ01", "lblCDDW_FuHao01", "lblCDDWJJ_Num02", "lblCDDWJJ02",
                    "lblCDDWJJ_Num03", "edtCDDWJJ_Num03", "lblCDDWJJ03", 100};
   FormBuilder b = Start(n);
@@ -137,7 +142,7 @@ struct LargeUnit {
 std::unique_ptr<ExerciseKind> ThousandConversion(std::string id, const Names& n, const ConversionRow& r,
                                                  LargeUnit u) {
   FormBuilder b = Start(n);
-  AddConversion(b, r);
+  Form f = Finish(n, AddConversion(b, r));
   auto gen = [r, u](Dice& dice) {
     Instance i;
     int dir = dice.upTo(1);
@@ -148,7 +153,7 @@ std::unique_ptr<ExerciseKind> ThousandConversion(std::string id, const Names& n,
     else PutConversion(i, r, k, Unit(u.large), k * 1000, Unit(u.small));
     return WithUnits(i);
   };
-  return MakeKind({.id = std::move(id), .form = Finish(n, b), .draw = gen});
+  return MakeKind({.id = std::move(id), .form = f, .draw = gen});
 }
 
 // The operands are drawn as counts of large units k1, k2 and shown in their
@@ -204,10 +209,7 @@ struct ThousandPage {
   LargeUnit unit;
 };
 
-Names ThousandNames(const ThousandPage& p) {
-  std::string s = p.stem, b = std::string(p.button) + s;
-  return {"pnl" + s, "img" + s + "Result", p.toggle, {b + "_Next", b + "_OK", b + "_RightAnswer"}};
-}
+Names ThousandNames(const ThousandPage& p) { return StemNames(p.stem, p.toggle, p.button); }
 
 std::unique_ptr<ExerciseKind> ThousandConversion(const ThousandPage& p) {
   std::string s = p.stem;
@@ -261,8 +263,7 @@ int TimeTarget(Dice& dice, int src) {
 }
 
 std::unique_ptr<ExerciseKind> TimeConversion() {
-  Names n{"pnlShiJianHuanSuan", "imgShiJianHuanSuanResult", "chkShiJianHuanSuan",
-          {"btnShiJianHuanSuan_Next", "btnShiJianHuanSuan_OK", "btnShiJianHuanSuan_RightAnswer"}};
+  Names n = StemNames("ShiJianHuanSuan", "chkShiJianHuanSuan");
   ConversionRow r{"lblShiJianHuanSuanNum01", "lblShiJianHuanSuanDanWei01", "lblShiJianHuanSuanNum02",
                   "edtShiJianHuanSuan", "lblShiJianHuanSuanDanWei02", 540};
   FormBuilder b = Start(n);
@@ -316,8 +317,7 @@ std::unique_ptr<ExerciseKind> TimeComparison() {
 constexpr std::array<const char*, 3> kSquares = {"㎡", "d㎡", "c㎡"};
 
 std::unique_ptr<ExerciseKind> RectangleArea() {
-  Names n{"pnlJiSuanMianJi", "imgJiSuanMianJiResult", "chkJiSuanMianJi",
-          {"btnJiSuanMianJi_Next", "btnJiSuanMianJi_OK", "btnJiSuanMianJi_RightAnswer"}};
+  Names n = StemNames("JiSuanMianJi", "chkJiSuanMianJi");
   const std::string p = "lblJiSuanMianJi";
   FormBuilder b = Start(n);
   b.figure(kAreaFigure).br();
@@ -347,8 +347,7 @@ std::pair<int, int> TwoUnits(Dice& dice) {
 }
 
 std::unique_ptr<ExerciseKind> AreaUnits() {
-  Names n{"pnlMianJiDanWeiJinLv", "imgMianJiDanWeiJinLvResult", "chkMianJiDanWeiJinLv",
-          {"btnMianJiDanWeiJinLv_Next", "btnMianJiDanWeiJinLv_OK", "btnMianJiDanWeiJinLv_RightAnswer"}};
+  Names n = StemNames("MianJiDanWeiJinLv", "chkMianJiDanWeiJinLv");
   ConversionRow r{"lblMianJiDanWeiJinLvNum01", "lblMianJiDanWeiJinLvDanWei01", "lblMianJiDanWeiJinLvNum02",
                   "edtlblMianJiDanWeiJinLvNum02", "lblMianJiDanWeiJinLvDanWei02", 9999999};
   FormBuilder b = Start(n);
@@ -368,8 +367,7 @@ std::unique_ptr<ExerciseKind> AreaUnits() {
 }
 
 std::unique_ptr<ExerciseKind> Hectare() {
-  Names n{"pnlGQPFQM", "imgGQPFQMResult", "chkGQPFQMGuoJiBiaoZhun",
-          {"btnGQPFQM_Next", "btnGQPFQM_OK", "btnGQPFQM_RightAnswer"}};
+  Names n = StemNames("GQPFQM", "chkGQPFQMGuoJiBiaoZhun");
   ConversionRow r{"lblGQPFQM_Num01", "lblGQPFQM_DanWei01", "lblGQPFQM_Num02", "edtlGQPFQM_Num02",
                   "lblGQPFQM_DanWei02", 9999999};
   FormBuilder b = Start(n);

@@ -34,6 +34,16 @@ void Numbers(FormBuilder& b, int first, int last, const Names& top, const std::s
   Given(b, kSecondRow, last, second);
 }
 
+// The check's bar and result, the two stage pictures <pictures>1 and
+// <pictures>2, and the buttons <buttons>_Next, _OK, _RightAnswer.
+Form FinishCheck(FormBuilder& b, const Names& result, const std::string& pictures, const std::string& buttons) {
+  Bar(b, kBarRow, kCheck, kCheck + 3);
+  Entered(b, kResultRow, kCheck + 3, result);
+  b.picture(pictures + "1").picture(pictures + "2");
+  b.buttons(buttons + "_Next", buttons + "_OK", buttons + "_RightAnswer");
+  return Finish(b, kCellWidth);
+}
+
 // An instance of a and b with their digits written into `top` and `second`.
 Instance Operands(long long a, long long b, const Names& top, const Names& second) {
   Instance i;
@@ -43,59 +53,41 @@ Instance Operands(long long a, long long b, const Names& top, const Names& secon
   return i;
 }
 
-// ---- Page 4: written addition ----------------------------------------------
+constexpr Rows kRows{kBorrowRow, kTopRow, kSecondRow, kCarryRow, kBarRow, kResultRow};
 
-namespace add {
-const Names kA = {"lblWanJia_Num01BaiWei", "lblWanJia_Num01ShiWei", "lblWanJia_Num01GeWei"};
-const Names kB = {"lblWanJia_Num02BaiWei", "lblWanJia_Num02ShiWei", "lblWanJia_Num02GeWei"};
-const Names kSum = {"lblWanJia_Num03QianWei", "lblWanJia_Num03BaiWei", "lblWanJia_Num03ShiWei",
-                    "lblWanJia_Num03GeWei"};
-const Names kCarries = {"lblWanJia_JinWei02", "lblWanJia_JinWei01"};  // into the tens, the hundreds
+// ---- Pages 4 and 5: written addition and subtraction -----------------------
 
-Form MakeForm() {
-  FormBuilder b(Form::Kind::Grid, "pnlWanJia");
-  Numbers(b, 0, 4, kA, "lblWanJia_JiaHao", "+", kB);
-  b.cellSlot(kCarryRow, 2, CarrySlot(kCarries[1])).cellSlot(kCarryRow, 3, CarrySlot(kCarries[0]));
-  Bar(b, kBarRow, 0, 4);
-  Entered(b, kResultRow, 4, kSum);
-  b.picture("imgWanJiaFaResult").buttons("btnWanJia_Next", "btnWanJia_OK", "btnWanJia_RightAnswer");
-  return Finish(b, kCellWidth);
-}
+const Calculation kAdd{"pnlWanJia",
+                       {"lblWanJia_Num01BaiWei", "lblWanJia_Num01ShiWei", "lblWanJia_Num01GeWei"},
+                       {"lblWanJia_Num02BaiWei", "lblWanJia_Num02ShiWei", "lblWanJia_Num02GeWei"},
+                       {"lblWanJia_Num03QianWei", "lblWanJia_Num03BaiWei", "lblWanJia_Num03ShiWei",
+                        "lblWanJia_Num03GeWei"},
+                       {"lblWanJia_JinWei02", "lblWanJia_JinWei01"},
+                       {},
+                       true,
+                       "lblWanJia_JiaHao",
+                       "imgWanJiaFaResult",
+                       {"btnWanJia_Next", "btnWanJia_OK", "btnWanJia_RightAnswer"}};
 
-Instance WithOperands(long long a, long long b) {
-  Instance i = Operands(a, b, kA, kB);
-  ExpectDigits(i, a + b, kSum);
-  ExpectCarries(i, Sum(a, b), kCarries);
-  if (b < 100) i.hidden.insert(kCarries[1]);
+const Calculation kSub{"pnlWanJian",
+                       {"lblWanJian_Num01BaiWei", "lblWanJian_Num01ShiWei", "lblWanJian_Num01GeWei"},
+                       {"lblWanJian_Num02BaiWei", "lblWanJian_Num02ShiWei", "lblWanJian_Num02GeWei"},
+                       {"lblWanJian_Num03BaiWei", "lblWanJian_Num03ShiWei", "lblWanJian_Num03GeWei"},
+                       {},
+                       {"ckWanJian_JieWei01", "ckWanJian_JieWei02"},
+                       false,
+                       "lblWanJian_JianHao",
+                       "imgWanJianFaResult",
+                       {"btnWanJian_Next", "btnWanJian_OK", "btnWanJian_Right"}};
+
+// No carry cell beside an empty hundreds.
+Instance AddOperands(long long a, long long b) {
+  Instance i = CalculationDraw(kAdd, a, b);
+  if (b < 100) i.hidden.insert(kAdd.carries[1]);
   return i;
 }
-}  // namespace add
 
-// ---- Page 5: written subtraction -------------------------------------------
-
-namespace sub {
-const Names kA = {"lblWanJian_Num01BaiWei", "lblWanJian_Num01ShiWei", "lblWanJian_Num01GeWei"};
-const Names kB = {"lblWanJian_Num02BaiWei", "lblWanJian_Num02ShiWei", "lblWanJian_Num02GeWei"};
-const Names kDiff = {"lblWanJian_Num03BaiWei", "lblWanJian_Num03ShiWei", "lblWanJian_Num03GeWei"};
-const Names kMarks = {"ckWanJian_JieWei01", "ckWanJian_JieWei02"};  // above the tens, the hundreds
-
-Form MakeForm() {
-  FormBuilder b(Form::Kind::Grid, "pnlWanJian");
-  b.cellSlot(kBorrowRow, 1, BorrowSlot(kMarks[1])).cellSlot(kBorrowRow, 2, BorrowSlot(kMarks[0]));
-  Numbers(b, 0, 3, kA, "lblWanJian_JianHao", "-", kB);
-  Bar(b, kBarRow, 0, 3);
-  Entered(b, kResultRow, 3, kDiff);
-  b.picture("imgWanJianFaResult").buttons("btnWanJian_Next", "btnWanJian_OK", "btnWanJian_Right");
-  return Finish(b, kCellWidth);
-}
-
-Instance WithOperands(long long a, long long b) {
-  Instance i = Operands(a, b, kA, kB);
-  ExpectDigits(i, a - b, kDiff);
-  ExpectMarks(i, Difference(a, b), kMarks);
-  return i;
-}
-}  // namespace sub
+Instance SubOperands(long long a, long long b) { return CalculationDraw(kSub, a, b); }
 
 // ---- Page 6: addition with its check (sum − first addend) -------------------
 
@@ -117,11 +109,7 @@ Form MakeForm() {
   Entered(b, kResultRow, 3, kSum, kTop);
   b.cellSlot(kBorrowRow, kCheck + 1, BorrowSlot(kMarks[1])).cellSlot(kBorrowRow, kCheck + 2, BorrowSlot(kMarks[0]));
   Numbers(b, kCheck, kCheck + 3, kTop, "lblFuHao02", "-", kSubtrahend);
-  Bar(b, kBarRow, kCheck, kCheck + 3);
-  Entered(b, kResultRow, kCheck + 3, kResult);
-  b.picture("imgWanJFJYResult01").picture("imgWanJFJYResult02");
-  b.buttons("btnWanJianYan_Next", "btnWanJianYan_OK", "btnWanJianYan_RightAnswer");
-  return Finish(b, kCellWidth);
+  return FinishCheck(b, kResult, "imgWanJFJYResult0", "btnWanJianYan");
 }
 
 Instance WithOperands(long long a, long long b) {
@@ -161,11 +149,7 @@ Form MakeForm() {
   Entered(b, kResultRow, 3, kDiff, kTop);
   Numbers(b, kCheck, kCheck + 3, kTop, "lblWanJianFaJianYanFuHao02", "+", kAddend);
   b.cellSlot(kCarryRow, kCheck + 1, CarrySlot(kCarries[1])).cellSlot(kCarryRow, kCheck + 2, CarrySlot(kCarries[0]));
-  Bar(b, kBarRow, kCheck, kCheck + 3);
-  Entered(b, kResultRow, kCheck + 3, kResult);
-  b.picture("imgWanJianFaJianYanResult01").picture("imgWanJianFaJianYanResult02");
-  b.buttons("btnWanJianFaJianYan_Next", "btnWanJianFaJianYan_OK", "btnWanJianFaJianYan_RightAnswer");
-  return Finish(b, kCellWidth);
+  return FinishCheck(b, kResult, "imgWanJianFaJianYanResult0", "btnWanJianFaJianYan");
 }
 
 Instance WithOperands(long long a, long long b) {
@@ -206,26 +190,24 @@ std::vector<std::unique_ptr<ExerciseKind>> WrittenKinds() {
   std::vector<std::unique_ptr<ExerciseKind>> out;
   // A "0" carry and a leading "0" thousands are not written.
   out.push_back(MakeKind({.id = "g3.written_add",
-                          .form = add::MakeForm(),
+                          .form = CalculationForm(kAdd, kRows, kCellWidth),
                           .draw = [](Dice& dice) {
                             int a = dice.between(100, 999), b = dice.between(10, 999);
-                            return add::WithOperands(a, b);
+                            return AddOperands(a, b);
                           },
-                          .check = {.lines = {check::All({RowIs(add::kSum, [](const Instance& i) { return A(i) + B(i); }),
-                                                          CarriesRight(add::kCarries)})}},
-                          .tidy = {BlankZeros({add::kCarries[0], add::kCarries[1], add::kSum[0]})},
-                          .operands = add::WithOperands}));
+                          .check = {.lines = {CalculationRight(kAdd)}},
+                          .tidy = {BlankZeros({kAdd.carries[0], kAdd.carries[1], kAdd.result[0]})},
+                          .operands = AddOperands}));
   // Leading zeros of the difference are not written.
   out.push_back(MakeKind({.id = "g3.written_sub",
-                          .form = sub::MakeForm(),
+                          .form = CalculationForm(kSub, kRows, kCellWidth),
                           .draw = [](Dice& dice) {
                             int a = dice.between(100, 999), b = dice.between(10, a);
-                            return sub::WithOperands(a, b);
+                            return SubOperands(a, b);
                           },
-                          .check = {.lines = {check::All({RowIs(sub::kDiff, [](const Instance& i) { return A(i) - B(i); }),
-                                                          MarksRight(sub::kMarks)})}},
-                          .tidy = {BlankLeadingZeros(sub::kDiff)},
-                          .operands = sub::WithOperands}));
+                          .check = {.lines = {CalculationRight(kSub)}},
+                          .tidy = {BlankLeadingZeros(kSub.result)},
+                          .operands = SubOperands}));
   // The addition must be right before its check is judged; a carry of 0 is
   // not written; the check's top row copies the sum.
   Form addCheck = add_check::MakeForm();
