@@ -458,6 +458,7 @@ void TfrmKOBMath::initBooks() {
   storyBook_->hide();
   storyBook_->OpenBook(wbQuWei, pack("ResCHM_QuWei.exe"), false, "KOBMath_CHMQuWeiBook_TEMP", "KOBMath_CHMQuWei");
   pnlLeftQuWei->layout()->addWidget(storyBook_->tree());
+  storyBook_->tree()->show();  // a widget moved to another parent stays hidden until shown
   attachStoryTree(storyBook_->tree(), [this](const QModelIndex& index) {
     storyBook_->treeNodeClick(storyBook_->tree()->itemFromIndex(index));
   });
