@@ -80,12 +80,12 @@ FormBuilder& Sentence(FormBuilder& b, const std::string& stem, const char* op, c
   return b.text(stem + "Num01").text("", op).text(stem + "Num02").text("", "=").slot(slot);
 }
 
-// A read-only memo page.
+// A read-only memo page, its text written once.
 std::unique_ptr<ExerciseKind> MemoKind(std::string id, std::string box, std::string (*text)()) {
   return MakeKind({.id = std::move(id), .form = FormBuilder(Form::Kind::TextPage, "").text(box).build(),
-                   .draw = [box, text](Dice&) {
+                   .draw = [box, memo = text()](Dice&) {
                      Instance i;
-                     i.text[box] = text();
+                     i.text[box] = memo;
                      return i;
                    }});
 }
