@@ -8,6 +8,7 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QMessageBox>
+#include <QPainter>
 #include <QPushButton>
 #include <QStyle>
 #include <QTabWidget>
@@ -22,6 +23,22 @@ namespace {
 constexpr int kNodeRole = Qt::UserRole;
 
 QString fromUtf8(const std::string& s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
+
+// A small house: the style's "home" icon is a folder in some styles.
+QIcon houseIcon() {
+  QPixmap pm(24, 24);
+  pm.fill(Qt::transparent);
+  QPainter p(&pm);
+  p.setRenderHint(QPainter::Antialiasing);
+  p.setPen(QPen(QColor("#2d6ca2"), 2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+  p.setBrush(QColor("#f5a742"));
+  p.drawPolygon(QPolygonF({QPointF(3, 12), QPointF(12, 3.5), QPointF(21, 12)}));
+  p.setBrush(QColor("#fff6e0"));
+  p.drawRect(QRectF(6, 12, 12, 9));
+  p.setBrush(QColor("#2d6ca2"));
+  p.drawRect(QRectF(10.5, 15, 3, 6));
+  return QIcon(pm);
+}
 
 QVBoxLayout* column(QWidget* w, int margin = 0) {
   auto* l = new QVBoxLayout(w);
@@ -55,7 +72,7 @@ TframeCHMBOOK_Ctl::TframeCHMBOOK_Ctl(QWidget* parent) : QFrame(parent) {
     auto* button = new QToolButton;
     button->setObjectName(b.name);
     button->setFixedSize(30, 30);
-    button->setIcon(style()->standardIcon(b.icon));
+    button->setIcon(b.icon == QStyle::SP_DirHomeIcon ? houseIcon() : style()->standardIcon(b.icon));
     button->setToolTip(QString::fromUtf8(b.text));
     button->setAccessibleName(button->toolTip());
     button->setAutoRaise(true);
