@@ -36,6 +36,7 @@
 #include "SideTabWidget.h"
 #include "ToolCursors.h"
 #include "UntCHMBOOK_Ctl.h"
+#include "UntCaoGaoZhi.h"
 #include "UntDate.h"
 #include "UntXiaoXue01.h"
 #include "UntXiaoXue02.h"
@@ -50,17 +51,6 @@ namespace {
 QWidget* namedPanel(const char* name, QWidget* parent = nullptr) {
   auto* w = new QWidget(parent);
   w->setObjectName(name);
-  return w;
-}
-
-// A panel that says what will live there, until that piece is hosted.
-QWidget* placeholder(const char* name, const QString& text) {
-  auto* w = namedPanel(name);
-  auto* l = new QVBoxLayout(w);
-  auto* label = new QLabel(text);
-  label->setAlignment(Qt::AlignCenter);
-  label->setStyleSheet("color: #8a96a8;");
-  l->addWidget(label);
   return w;
 }
 
@@ -402,7 +392,13 @@ QWidget* TfrmKOBMath::createGamesHost() {
 
 static TframeGameTemplate* gamesHostOf(const QObject* window) { return window->findChild<TframeGameTemplate*>(); }
 
-QWidget* TfrmKOBMath::createScratchPaper() { return placeholder("frameCaoGaoZhi1", QStringLiteral("草稿纸")); }
+QWidget* TfrmKOBMath::createScratchPaper() {
+  auto* paper = new TframeCaoGaoZhi;
+  paper->setCursorSource(&ToolCursors::cursor);
+  return paper;
+}
+
+static TframeCaoGaoZhi* scratchPaperOf(const QObject* window) { return window->findChild<TframeCaoGaoZhi*>(); }
 
 QWidget* TfrmKOBMath::createToolsHost() {
   auto* host = new TframeXiaoXueTool;
@@ -427,7 +423,9 @@ QWidget* TfrmKOBMath::createKnowledgeBookControl() {
 
 TBookBrowser* TfrmKOBMath::createBrowser(const char* name) { return new TBookBrowser(name); }
 
-void TfrmKOBMath::initScratchPaper() {}
+void TfrmKOBMath::initScratchPaper() {
+  if (auto* paper = scratchPaperOf(this)) paper->InitFrame();
+}
 
 void TfrmKOBMath::initGamesHost() {
   if (auto* host = gamesHostOf(this)) host->InitGames();
@@ -477,7 +475,9 @@ void TfrmKOBMath::pauseGames() {
 
 void TfrmKOBMath::blankCoursewareBrowser() { wbFlashBook->navigate(QUrl(QStringLiteral("about:blank"))); }
 
-void TfrmKOBMath::releaseScratchPaper() {}
+void TfrmKOBMath::releaseScratchPaper() {
+  if (auto* paper = scratchPaperOf(this)) paper->DoneFrame();
+}
 
 void TfrmKOBMath::releaseGamesHost() {
   if (auto* host = gamesHostOf(this)) host->DoneGames();

@@ -26,7 +26,8 @@ TEST(LanguageFiles, EveryLanguageHoldsEveryKey) {
       {"XiaoXue06",
        "FenZiLiangShuXiangChengDe JiDaAn LiangShuYueFenDe NeiWaiXiangJiBuDeng NeiWaiXiangJiXiangDeng NeiXiangJi "
        "WaiXiangJi YouBianHuaJian ZheKou ZuiDaGongYueShu ZuoBianHuaJian ZuoYouBuDeng ZuoYouXiangDeng"},
-      {"frameZhiShuHeHeShu", "isHeShu isZhiShu"}};
+      {"frameZhiShuHeHeShu", "isHeShu isZhiShu"},
+      {"frameCaoGaoZhi", "BaoCunShiBai"}};
   for (const char* id : {"2052", "1028", "1033"}) {
     auto file = std::filesystem::path(LUMADI_SOURCE_DIR) / "assets/Language" / id / "Language.ini";
     auto ini = lumadi::IniFile::load(file);
