@@ -15,6 +15,7 @@
 #include <map>
 #include <unistd.h>
 
+#include "ColourButton.h"
 #include "IniFile.h"
 #include "UntCaoGaoZhi.h"
 #include "UntIniLanguage.h"
@@ -194,6 +195,25 @@ class ScratchViewTest : public QObject {
     QCOMPARE(f->sheet().size(), QSize(640, 480));
     QCOMPARE(f->sheet().pixel(10, 10), kWhite);
     for (auto* w : f->findChildren<QAbstractButton*>()) QVERIFY2(!w->accessibleName().isEmpty() || !w->text().isEmpty(), qPrintable(w->objectName()));
+  }
+
+  // The colour buttons' swatches set the pen colour and repaint the background.
+  void colourSwatchesChooseTheColours() {
+    auto f = frame();
+    auto pick = [&](const char* button, const char* colour) {
+      for (QToolButton* swatch : f->findChild<TColourButton*>(button)->swatches())
+        if (swatch->accessibleName() == QString::fromUtf8(colour)) return swatch->click(), true;
+      return false;
+    };
+    QCOMPARE(f->findChild<TColourButton*>("btnBeiJingYanSe")->colour(), QColor(Qt::white));
+    QVERIFY(pick("btnHuaBiYanSe", "红色"));
+    QCOMPARE(f->penColour(), QColor(255, 0, 0));
+    f->setPenWidth(5);
+    stroke(*f, {{10, 30}, {100, 30}});
+    QCOMPARE(f->sheet().pixel(50, 30), qRgb(255, 0, 0));
+    QVERIFY(pick("btnBeiJingYanSe", "淡蓝"));
+    QCOMPARE(f->sheet().pixel(50, 30), qRgb(0xE0, 0xF0, 0xFF));  // the drawing is wiped
+    QCOMPARE(f->findChild<TColourButton*>("btnBeiJingYanSe")->colour(), QColor(0xE0, 0xF0, 0xFF));
   }
 
   // The cursor follows the mode and the eraser size; switching modes keeps the sheet.
