@@ -3,6 +3,7 @@
 #include "AppServices.h"
 #include "BookBrowser.h"
 #include "FeedbackServices.h"
+#include "QtSoundService.h"
 #include "SingleInstance.h"
 #include "untkobMath.h"
 
@@ -16,10 +17,12 @@ int main(int argc, char* argv[]) {
   // The settings and the language texts exist before any window and outlive
   // the last one; the settings are saved when `services` ends.
   lumadi::AppServices services;
-  lumadi::FeedbackServices feedback;  // the answer voices and the result animation
+  lumadi::QtSoundService sound;                // the one sound service of the program
+  lumadi::FeedbackServices feedback(sound);    // the answer voices and the result animation
   int rc = 0;
   {
     TfrmKOBMath window;
+    window.setSoundService(&sound);
     window.start();
     rc = app.exec();
   }

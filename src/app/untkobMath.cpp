@@ -470,7 +470,11 @@ void TfrmKOBMath::createBrowserViews() {
 }
 
 void TfrmKOBMath::pauseGames() {
-  if (auto* host = gamesHostOf(this)) host->PauseMineSweeper();
+  if (auto* host = gamesHostOf(this)) host->CenterPageSwitched();
+}
+
+void TfrmKOBMath::setSoundService(lumadi::SoundService* sound) {
+  if (auto* host = gamesHostOf(this)) host->setSoundService(sound);
 }
 
 void TfrmKOBMath::blankCoursewareBrowser() { wbFlashBook->navigate(QUrl(QStringLiteral("about:blank"))); }
@@ -537,8 +541,13 @@ bool TfrmKOBMath::askExit() {
 }
 
 void TfrmKOBMath::closeEvent(QCloseEvent* event) {
-  if (askExit()) event->accept();
-  else event->ignore();
+  if (!askExit()) {
+    event->ignore();
+    return;
+  }
+  // No computer player thinks on after the window has gone.
+  if (auto* host = gamesHostOf(this)) host->CancelWork();
+  event->accept();
 }
 
 void TfrmKOBMath::ApplySettings() {

@@ -23,6 +23,9 @@ class TRibbon;
 class THistoryListBox;
 class TBookBrowser;
 class TframeCHMBOOK_Ctl;
+namespace lumadi {
+class SoundService;
+}
 
 // The main window: ribbon, history and games on the left, the practice page
 // in the centre, scratch paper, tools, calendar and fun stories on the right.
@@ -34,6 +37,9 @@ class TfrmKOBMath : public QMainWindow, public lumadi::IShellHost {
 
   // First show: the window appears, then maximises and turns opaque about 10 ms later.
   void start();
+
+  // The program's sound service, for the games (none: silent).
+  void setSoundService(lumadi::SoundService* sound);
 
   // Applies the stored skin and the visibility of the twelve semester tabs.
   void ApplySettings();

@@ -1,4 +1,7 @@
 #include <QLabel>
+#include <QMessageBox>
+#include <QThread>
+#include <QTimer>
 #include <QPushButton>
 #include <QStackedWidget>
 #include <QTemporaryDir>
@@ -11,6 +14,12 @@
 #include "UntMineSweeping.h"
 #include "UntParamConfig.h"
 #include "untkobMath.h"
+#include "EngineWorker.h"
+#include "SoundService.h"
+
+namespace {
+constexpr int k24PointPage = 1, kMinePage = 4;
+}  // namespace
 
 // The games pane of the main window opens the games host, and the main
 // window's page-switch hook pauses and resumes Minesweeper.
@@ -56,22 +65,55 @@ class GamesInMainWindowTest : public QObject {
 
   void minesweeperPausesWhenOpenedFromThePane() {
     auto* host = w_->findChild<TframeGameTemplate*>();
-    auto* mine = host->mineSweeping();
-    mine->playSound = nullptr;
+    auto* mine = qobject_cast<TframeMineSweeping*>(host->game(kMinePage));
     gameButton("扫雷")->click();
     QVERIFY(mine->game().paused());
     QVERIFY(!mine->pauseButton()->isChecked());
     w_->ribbon()->buttonFor("actX06_JieBiLi")->click();   // a practice module: running again
     QVERIFY(!mine->game().paused());
-    gameButton("24点游戏")->click();                       // another game: left running
+    gameButton("24点游戏")->click();                       // another game: paused when left
+    QVERIFY(mine->game().paused());
+    QCOMPARE(host->activeIndex(), k24PointPage);
+    gameButton("扫雷")->click();                           // back again: running
     QVERIFY(!mine->game().paused());
-    QCOMPARE(host->activeIndex(), TframeGameTemplate::k24PointPage);
 
     const QByteArray shots = qgetenv("LUMADI_SCREENSHOTS");
     if (!shots.isEmpty()) {
       w_->resize(1400, 900);
       host->grab().save(QString::fromUtf8(shots) + "/main-window-24point.png");
     }
+  }
+
+  // The pupil closes the program while a computer player thinks: the search
+  // is cancelled and joined, nothing arrives afterwards, nothing is warned.
+  void closeWhileAWorkerThinks() {
+    lumadi::RecordingSoundService sound;
+    w_->setSoundService(&sound);
+    w_->start();
+    // Any warning fails, except the offscreen platform's own notes on what it cannot do.
+    QTest::failOnWarning(QRegularExpression("^(?!This plugin does not support)"));
+    gameButton("扫雷")->click();
+    auto* host = w_->findChild<TframeGameTemplate*>();
+    auto* worker = new lumadi::EngineWorker(host->game(kMinePage));
+    std::atomic<bool> started{false};
+    bool delivered = false;
+    worker->start(0, [&started](int, lumadi::SearchControl& c) {
+      started = true;
+      while (!c.node()) QThread::usleep(1);
+      return c.cancelled();
+    }, [&delivered](bool) { delivered = true; }, {1'000'000'000, std::chrono::seconds(20)});
+    while (!started) QThread::usleep(200);
+    QVERIFY(host->busy());
+    QTimer::singleShot(0, [this] {
+      auto* box = w_->findChild<QMessageBox*>("msgExit");
+      QVERIFY(box);
+      box->button(QMessageBox::Yes)->click();
+    });
+    QVERIFY(w_->close());
+    QVERIFY(!worker->busy());
+    w_.reset();
+    QTest::qWait(20);
+    QVERIFY(!delivered);
   }
 };
 

@@ -13,7 +13,8 @@ TEST(MineSettings, DefaultsWhenMissing) {
   EXPECT_EQ(s.size, (FieldSize{16, 16, 40}));
   EXPECT_TRUE(s.questionMarks);
   EXPECT_TRUE(s.sound);
-  for (const auto& h : s.heroes) EXPECT_EQ(h, (HeroEntry{99999, "无名英雄"}));
+  ASSERT_EQ(s.heroes.size(), 4u);
+  for (const auto& h : s.heroes) EXPECT_EQ(h, (RecordEntry{"无名英雄", 99999, ""}));
 }
 
 TEST(MineSettings, LevelCodes) {
@@ -35,13 +36,13 @@ TEST(MineSettings, RecordsAndOptionsKeepOtherSections) {
   ASSERT_TRUE(WriteFileAtomically(file, "[SystemSet]\nPiFuStyle=7\n[Language]\nLangID=1028\n[SaoLei]\nOldKey=x\n"));
 
   const SettingsFiles files{file, file};
-  ASSERT_TRUE(SaveHero(files, Level::Expert, {123, "小明"}));
+  ASSERT_TRUE(SaveHero(files, Level::Expert, {"小明", 123, "2026-05-04"}));
   MineSettings s = LoadMineSettings(files);
   s.level = Level::Custom;
   s.size = {20, 12, 50};
   s.sound = false;
   ASSERT_TRUE(SaveMineOptions(files, s));
-  SaveHero(files, Level::Custom, {1, "nobody"});   // a custom field keeps no record
+  EXPECT_FALSE(SaveHero(files, Level::Custom, {"nobody", 1, ""}));   // a custom field keeps no record
 
   const IniFile ini = IniFile::load(file);
   EXPECT_EQ(ini.readInteger("SystemSet", "PiFuStyle", 0), 7);
@@ -53,15 +54,15 @@ TEST(MineSettings, RecordsAndOptionsKeepOtherSections) {
   EXPECT_EQ(back.level, Level::Custom);
   EXPECT_EQ(back.size, (FieldSize{20, 12, 50}));
   EXPECT_FALSE(back.sound);
-  EXPECT_EQ(back.heroes[2], (HeroEntry{123, "小明"}));
-  EXPECT_EQ(back.heroes[0], HeroEntry{});
+  EXPECT_EQ(back.heroes[2], (RecordEntry{"小明", 123, "2026-05-04"}));
+  EXPECT_EQ(back.heroes[0], MineRecords().empty());
 }
 
 TEST(MineSettings, FirstWriteToAFreshCopyKeepsTheShippedSections) {
   TempDir shipped, data;
   const SettingsFiles files{shipped / "ParamConfig.ini", data / "ParamConfig.ini"};
   ASSERT_TRUE(WriteFileAtomically(files.read, "[Language]\nLangID=1033\n"));
-  ASSERT_TRUE(SaveHero(files, Level::Beginner, {42, "Ann"}));
+  ASSERT_TRUE(SaveHero(files, Level::Beginner, {"Ann", 42, ""}));
   const IniFile ini = IniFile::load(files.write);
   EXPECT_EQ(ini.readInteger("Language", "LangID", 0), 1033);
   EXPECT_EQ(ini.readInteger("SaoLei", "Level_B_Score", 0), 42);
@@ -73,10 +74,35 @@ TEST(MineSettings, FirstSectionAndBadNumbers) {
   WriteFirstMineSection(ini);
   MineSettings s = ReadMineSettings(ini);
   EXPECT_EQ(s.level, Level::Intermediate);
-  EXPECT_EQ(s.heroes[3], (HeroEntry{999, "匿名"}));
+  EXPECT_EQ(s.heroes[3], (RecordEntry{"匿名", 999, ""}));
 
   s = ReadMineSettings(IniFile::parse("[SaoLei]\nLevel_B_Score=-5\nLevel_I_Score=abc\nLocalCols=zz\n"));
   EXPECT_EQ(s.heroes[0].score, 99999);
   EXPECT_EQ(s.heroes[1].score, 99999);
   EXPECT_EQ(s.size.cols, 16);
+}
+
+// A settings file as the old program left it (GBK, CRLF, a key in lower
+// case, a score out of range): read as the earlier reader read it, and a new
+// record changes only its own level.
+TEST(MineSettings, RecordsOfAnOlderFileReadUnchanged) {
+  const auto fixture = std::filesystem::path(LUMADI_SOURCE_DIR) / "tests/fixtures/games/ParamConfig-records.ini";
+  const std::vector<RecordEntry> before = {
+      {"小明", 37, ""}, {"王小红", 142, ""}, {"李雷", 99999, ""}, {"匿名", 999, ""}};
+  const MineSettings s = ReadMineSettings(IniFile::load(fixture));
+  EXPECT_EQ(s.heroes, before);
+  EXPECT_EQ(s.level, Level::Expert);
+  EXPECT_EQ(s.size, (FieldSize{30, 16, 99}));
+  EXPECT_FALSE(s.questionMarks);
+
+  TempDir data;
+  const SettingsFiles files{fixture, data / "ParamConfig.ini"};
+  ASSERT_TRUE(SaveHero(files, Level::Professional, {"小刚", 250, "2026-12-13"}));
+  const MineSettings after = LoadMineSettings({files.write, files.write});
+  std::vector<RecordEntry> expected = before;
+  expected[3] = {"小刚", 250, "2026-12-13"};
+  EXPECT_EQ(after.heroes, expected);
+  const IniFile ini = IniFile::load(files.write);
+  EXPECT_EQ(ini.readInteger("SystemSet", "PiFuStyle", 0), 3);
+  EXPECT_EQ(ini.readInteger("LianLianKan", "EasyScore", 0), 350);
 }

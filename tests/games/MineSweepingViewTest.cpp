@@ -27,6 +27,13 @@ void saveShot(QWidget* w, const char* name) {
   if (!dir.isEmpty()) w->grab().save(QString::fromUtf8(dir) + "/" + name);
 }
 
+// Pages of the games host.
+constexpr int k24PointPage = 1, kTwoColorPage = 2, kMinePage = 4, kTetrisPage = 7;
+
+TframeMineSweeping* mineOf(const TframeGameTemplate& host) {
+  return qobject_cast<TframeMineSweeping*>(host.game(kMinePage));
+}
+
 QString statusText(QWidget* frame, int panel) {
   return frame->findChild<QLabel*>(QString("StatusPanel%1").arg(panel))->text();
 }
@@ -51,6 +58,7 @@ class MineSweepingViewTest : public QObject {
     QCOMPARE(host.pageList()->count(), 11);
     for (int i = 0; i < 11; ++i) QCOMPARE(host.pageList()->widget(i)->objectName(), QString(names[i]));
     auto* soon = host.panel(0)->findChild<QLabel*>();
+    QVERIFY(!host.game(0) && host.game(kMinePage) && host.game(k24PointPage));
     QVERIFY(soon && soon->text().contains("即将推出") && soon->text().contains("推箱子"));
     host.ShowGame(11);   // out of range: nothing happens
     host.ShowGame(-1);
@@ -60,47 +68,50 @@ class MineSweepingViewTest : public QObject {
   void pauseToggleFollowsThePageSwitchHook() {
     TframeGameTemplate host;
     host.InitGames();
-    auto* mine = host.mineSweeping();
-    mine->playSound = nullptr;
-    host.ShowGame(TframeGameTemplate::kMinePage);
-    host.PauseMineSweeper();                       // opened from the games pane: paused
+    auto* mine = mineOf(host);
+    host.ShowGame(kMinePage);
+    host.CenterPageSwitched();                     // opened from the games pane: paused
     QVERIFY(mine->game().paused());
     QCOMPARE(statusText(mine, 1), QString("暂停..."));
     QVERIFY(!mine->pauseButton()->isChecked());
     QTest::mouseClick(mine->findChild<QWidget*>("imgField"), Qt::LeftButton, {}, cellCentre({1, 1}));
     QCOMPARE(mine->game().uncovered(), 0);         // the field ignores clicks
-    host.PauseMineSweeper();                       // the next switch lets it run again
+    host.CenterPageSwitched();                     // the next switch lets it run again
     QVERIFY(!mine->game().paused());
 
     mine->pauseButton()->click();                  // pressed down by hand: the hook leaves it alone
     QVERIFY(mine->game().paused());
-    host.PauseMineSweeper();
+    host.CenterPageSwitched();
     QVERIFY(mine->game().paused());
     mine->pauseButton()->click();
     QVERIFY(!mine->game().paused());
 
-    host.ShowGame(TframeGameTemplate::k24PointPage);  // another game: Minesweeper keeps running
-    host.PauseMineSweeper();
+    host.ShowGame(k24PointPage);                   // leaving the page pauses the game
+    host.CenterPageSwitched();
+    QVERIFY(mine->game().paused());
+    QVERIFY(!mine->pauseButton()->isChecked());
+    host.ShowGame(kMinePage);                      // and coming back lets it run again
+    host.CenterPageSwitched();
     QVERIFY(!mine->game().paused());
   }
 
   void windowHostedGamesAreMadeAfreshAndFreed() {
     TframeGameTemplate host;
     int made = 0;
-    host.setWindowFactory(TframeGameTemplate::kTetrisPage, [&] {
+    host.setWindowFactory(kTetrisPage, [&] {
       ++made;
       auto* w = new QWidget;
       w->setFixedSize(200, 300);
       return w;
     });
-    host.ShowGame(TframeGameTemplate::kTetrisPage);
-    QPointer<QWidget> first = host.hostedWindow(TframeGameTemplate::kTetrisPage);
-    host.ShowGame(TframeGameTemplate::kTetrisPage);
-    QPointer<QWidget> second = host.hostedWindow(TframeGameTemplate::kTetrisPage);
+    host.ShowGame(kTetrisPage);
+    QPointer<QWidget> first = host.game(kTetrisPage);
+    host.ShowGame(kTetrisPage);
+    QPointer<QWidget> second = host.game(kTetrisPage);
     QCOMPARE(made, 2);
     QVERIFY(first.isNull());
-    QVERIFY(second && second->parentWidget() == host.panel(TframeGameTemplate::kTetrisPage));
-    host.ShowGame(TframeGameTemplate::kMinePage);
+    QVERIFY(second && second->parentWidget() == host.panel(kTetrisPage));
+    host.ShowGame(kMinePage);
     QVERIFY(second.isNull());
   }
 
@@ -109,15 +120,15 @@ class MineSweepingViewTest : public QObject {
     host.resize(1000, 800);
     host.show();
     host.InitGames();
-    auto* othello = host.panel(TframeGameTemplate::kTwoColorPage);
+    auto* othello = host.panel(kTwoColorPage);
     const QSize othelloSize = othello->size();
     QCOMPARE(othelloSize.height(), qRound(othelloSize.width() / 1.3));
-    host.ShowGame(TframeGameTemplate::kMinePage);
+    host.ShowGame(kMinePage);
     QCoreApplication::processEvents();
     for (QSize size : {QSize(1000, 800), QSize(1400, 900)}) {
       host.resize(size);
       QCoreApplication::processEvents();
-      auto* panel = host.panel(TframeGameTemplate::kMinePage);
+      auto* panel = host.panel(kMinePage);
       const QSize area = host.pageList()->size();
       QCOMPARE(panel->x(), area.width() / 2 - panel->width() / 2);
       QCOMPARE(panel->y(), area.height() / 2 - panel->height() / 2);
@@ -159,7 +170,6 @@ class MineSweepingViewTest : public QObject {
   void fastWinAsksForANameAndKeepsTheRecord() {
     TframeMineSweeping frame;
     frame.InitGame();
-    frame.playSound = nullptr;
     QStringList asked;
     int boards = 0;
     frame.askHeroName = [&](const QString& level) {
@@ -200,29 +210,34 @@ class MineSweepingViewTest : public QObject {
     mines->setValue(500);
     QCOMPARE(choose.chosen(), (FieldSize{25, 10, 250}));
 
-    TFrm_Hero::Heroes heroes;
-    heroes[0] = {12, "小明"};
+    TFrm_Hero::Entries heroes(4, MineRecords().empty());
+    heroes[0] = {"小明", 12, "2026-03-01"};
     int resets = 0;
     TFrm_Hero board(heroes, [&] {
       ++resets;
-      return TFrm_Hero::Heroes{};
+      return TFrm_Hero::Entries(4, MineRecords().empty());
     });
+    QCOMPARE(board.windowTitle(), QString("扫雷英雄榜"));
     QCOMPARE(board.findChild<QLabel*>("lblName0")->text(), QString("小明"));
+    QCOMPARE(board.findChild<QLabel*>("lblTime0")->text(), QString("12 秒"));
+    QCOMPARE(board.findChild<QLabel*>("lblDate0")->text(), QString("2026-03-01"));
     board.findChild<QPushButton*>("btnReset")->click();
     QCOMPARE(resets, 1);
     QCOMPARE(board.findChild<QLabel*>("lblName0")->text(), QString("无名英雄"));
     QCOMPARE(board.findChild<QLabel*>("lblTime0")->text(), QString("99999 秒"));
+    QCOMPARE(board.findChild<QLabel*>("lblDate0")->text(), QString());
 
     TFrm_HeroName ask("高级");
     QCOMPARE(ask.windowTitle(), QString("Frm_HeroName"));
     QCOMPARE(ask.name(), QString("匿名"));
     ask.findChild<QLineEdit*>("edtName")->setText("   ");
     QCOMPARE(ask.name(), QString("匿名"));
+    ask.findChild<QLineEdit*>("edtName")->setText(" 小\t红 ");
+    QCOMPARE(ask.name(), QString("小红"));
   }
 
   void lossShowsMines() {
     TframeMineSweeping frame;
-    frame.playSound = nullptr;
     frame.NewMineGame(Level::Custom, {12, 10, 30});
     frame.game().setMines({{1, 1}, {2, 1}, {3, 3}, {12, 10}});
     frame.fieldPress(Qt::RightButton, cellCentre({5, 5}));

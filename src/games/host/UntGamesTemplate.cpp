@@ -3,39 +3,55 @@
 #include <QEvent>
 #include <QFrame>
 #include <QLabel>
-#include <QPushButton>
+#include <QShortcut>
 #include <QStackedWidget>
 #include <QVBoxLayout>
 #include <cmath>
 
+#include "EngineWorker.h"
 #include "GameFrame.h"
 #include "Unt24Point_Game.h"
 #include "UntMineSweeping.h"
 
+using lumadi::IGameFrame;
+
 namespace {
+// How a page holds its game.
+enum class Hosting {
+  Frame,   // made with the host, kept for the whole run
+  Window,  // made each time the page opens, freed when another game opens
+};
+
 struct PageDef {
   const char* page;
   const char* panel;
   const char* caption;
+  Hosting hosting;
+  QWidget* (*make)();           // none yet: a coming-soon card
+  bool newGameOnOpen = false;   // every opening starts a new game
+  double heightRatio = 0;       // the panel's height is its width / this, fixed at start
 };
-// Page-list order: index = games-pane button Tag - 1.
-constexpr PageDef kPages[TframeGameTemplate::kPageCount] = {
-    {"Page02_Box", "JvPanel2", "推箱子"},
-    {"Page01_24Point", "JvPanel1", "24点游戏"},
-    {"Page03_TwoColorChess", "JvPanel3", "黑白棋"},
-    {"Page04_FivePointChess", "JvPanel4", "五子棋"},
-    {"Page05_MineSweeping", "JvPanel5", "扫雷"},
-    {"Page06_LinkChar", "JvPanel6", "连连看"},
-    {"Page07_WeiQiChess", "JvPanel7", "围棋"},
-    {"Page08_ErLuoSiFangKuai", "JvPanel8", "俄罗斯方块"},
-    {"Page09_GuoJiXiangQi", "JvPanel9", "国际象棋"},
-    {"Page10_ZhongGuoXiangQi", "JvPanel10", "中国象棋"},
-    {"Page11_ShuDuJiuGongGe", "JvPanel11", "数字九宫格"},
+
+template <class Game>
+QWidget* make() {
+  return new Game;
+}
+
+// Page-list order: index = games-pane button Tag - 1. The frames are
+// initialised and closed in this order.
+const PageDef kPages[TframeGameTemplate::kPageCount] = {
+    {"Page02_Box", "JvPanel2", "推箱子", Hosting::Frame, nullptr},
+    {"Page01_24Point", "JvPanel1", "24点游戏", Hosting::Frame, make<TFrame24Point_Game>},
+    {"Page03_TwoColorChess", "JvPanel3", "黑白棋", Hosting::Frame, nullptr, false, 1.3},
+    {"Page04_FivePointChess", "JvPanel4", "五子棋", Hosting::Frame, nullptr},
+    {"Page05_MineSweeping", "JvPanel5", "扫雷", Hosting::Frame, make<TframeMineSweeping>},
+    {"Page06_LinkChar", "JvPanel6", "连连看", Hosting::Frame, nullptr},
+    {"Page07_WeiQiChess", "JvPanel7", "围棋", Hosting::Frame, nullptr},
+    {"Page08_ErLuoSiFangKuai", "JvPanel8", "俄罗斯方块", Hosting::Window, nullptr},
+    {"Page09_GuoJiXiangQi", "JvPanel9", "国际象棋", Hosting::Frame, nullptr, true},
+    {"Page10_ZhongGuoXiangQi", "JvPanel10", "中国象棋", Hosting::Window, nullptr},
+    {"Page11_ShuDuJiuGongGe", "JvPanel11", "数字九宫格", Hosting::Window, nullptr},
 };
-// The frames initialised and closed with the host, in this order.
-constexpr int kFrameOrder[] = {TframeGameTemplate::kBoxPage,  TframeGameTemplate::kTwoColorPage,
-                               TframeGameTemplate::kFivePointPage, TframeGameTemplate::kMinePage,
-                               TframeGameTemplate::kLinkPage, TframeGameTemplate::kWeiQiPage};
 const char* kTag = "Tag";
 }  // namespace
 
@@ -60,19 +76,19 @@ TframeGameTemplate::TframeGameTemplate(QWidget* parent) : QWidget(parent) {
     panel->installEventFilter(this);
     panels_[i] = panel;
     JvPageList1_->addWidget(page);
+    if (!kPages[i].make) placeholder(i);
+    else if (windowHosted(i)) factories_[i] = kPages[i].make;
+    else adopt(i, kPages[i].make());
   }
 
-  Frame24Point_Game1_ = new TFrame24Point_Game(panels_[k24PointPage]);
-  panels_[k24PointPage]->layout()->addWidget(Frame24Point_Game1_);
-  frameMineSweeping1_ = new TframeMineSweeping(panels_[kMinePage]);
-  panels_[kMinePage]->layout()->addWidget(frameMineSweeping1_);
-  frames_[kMinePage] = frameMineSweeping1_;
-
-  for (int i = 0; i < kPageCount; ++i)
-    if (panels_[i]->layout()->isEmpty()) placeholder(i);
+  // Esc pauses or resumes the shown game, F2 starts a new one.
+  auto* esc = new QShortcut(QKeySequence(Qt::Key_Escape), this, this, &TframeGameTemplate::pausePupil);
+  esc->setContext(Qt::WidgetWithChildrenShortcut);
+  auto* f2 = new QShortcut(QKeySequence(Qt::Key_F2), this, this, &TframeGameTemplate::newGame);
+  f2->setContext(Qt::WidgetWithChildrenShortcut);
 }
 
-TframeGameTemplate::~TframeGameTemplate() = default;
+TframeGameTemplate::~TframeGameTemplate() { CancelWork(); }
 
 // A friendly card for a game that is not in this version yet.
 void TframeGameTemplate::placeholder(int index) {
@@ -87,16 +103,39 @@ void TframeGameTemplate::placeholder(int index) {
   placeholders_[index] = card;
 }
 
-bool TframeGameTemplate::windowHosted(int index) {
-  return index == kTetrisPage || index == kXiangQiPage || index == kShuDuPage;
-}
+bool TframeGameTemplate::windowHosted(int index) { return kPages[index].hosting == Hosting::Window; }
 
 void TframeGameTemplate::setWindowFactory(int index, WindowFactory make) {
-  if (windowHosted(index)) factories_[index] = std::move(make);
+  if (index >= 0 && index < kPageCount && windowHosted(index)) factories_[index] = std::move(make);
 }
 
-QWidget* TframeGameTemplate::hostedWindow(int index) const {
-  return index >= 0 && index < kPageCount ? windows_[index] : nullptr;
+void TframeGameTemplate::setSoundService(lumadi::SoundService* sound) {
+  sound_ = sound;
+  for (int i = 0; i < kPageCount; ++i)
+    if (auto* g = gameFrame(i)) g->UseSound(sound);
+}
+
+QWidget* TframeGameTemplate::game(int index) const {
+  return index >= 0 && index < kPageCount ? games_[index].data() : nullptr;
+}
+
+IGameFrame* TframeGameTemplate::gameFrame(int index) const { return dynamic_cast<IGameFrame*>(game(index)); }
+
+bool TframeGameTemplate::busy() const {
+  for (int i = 0; i < kPageCount; ++i)
+    if (auto* g = gameFrame(i); g && g->IsBusy()) return true;
+  for (auto* worker : findChildren<lumadi::EngineWorker*>())
+    if (worker->busy()) return true;
+  return false;
+}
+
+// Puts a game into its page's panel.
+void TframeGameTemplate::adopt(int index, QWidget* game) {
+  if (placeholders_[index]) placeholders_[index]->hide();
+  game->setParent(panels_[index], Qt::Widget);
+  panels_[index]->layout()->addWidget(game);
+  games_[index] = game;
+  if (auto* g = gameFrame(index)) g->UseSound(sound_);
 }
 
 // Opening a window-hosted game always starts it afresh: one still held is
@@ -106,52 +145,75 @@ void TframeGameTemplate::embed(int index) {
   if (!factories_[index]) return;
   QWidget* w = factories_[index]();
   if (!w) return;
-  if (placeholders_[index]) placeholders_[index]->hide();
-  w->setParent(panels_[index], Qt::Widget);
-  panels_[index]->layout()->addWidget(w);
+  adopt(index, w);
   w->move(0, 0);
   w->show();
-  w->setFocus();
-  windows_[index] = w;
+  if (auto* g = gameFrame(index)) g->InitGame();
 }
 
 void TframeGameTemplate::release(int index) {
-  delete windows_[index];
-  windows_[index] = nullptr;
+  if (!games_[index]) return;
+  if (auto* g = gameFrame(index)) g->DoneGame();
+  delete games_[index].data();
+  if (placeholders_[index]) placeholders_[index]->show();
 }
 
 void TframeGameTemplate::ShowGame(int index) {
   if (index < 0 || index >= kPageCount) return;
-  for (int page : {kTetrisPage, kXiangQiPage, kShuDuPage}) {
-    if (page == index)
-      embed(page);
-    else
-      release(page);
+  const int left = activeIndex();
+  if (left != index)
+    if (auto* g = gameFrame(left); g && !g->IsPaused()) g->PauseGame();
+  for (int page = 0; page < kPageCount; ++page) {
+    if (!windowHosted(page)) continue;
+    if (page == index) embed(page);
+    else release(page);
   }
+  if (kPages[index].newGameOnOpen)
+    if (auto* g = gameFrame(index)) g->StartNewGame();
   JvPageList1_->setCurrentIndex(index);
+  if (QWidget* w = game(index)) w->setFocus();
 }
 
 int TframeGameTemplate::activeIndex() const { return JvPageList1_->currentIndex(); }
 
-void TframeGameTemplate::PauseMineSweeper() {
-  if (activeIndex() == kMinePage && !frameMineSweeping1_->pauseButton()->isChecked())
-    frameMineSweeping1_->btnPauseClick();
+void TframeGameTemplate::CenterPageSwitched() {
+  IGameFrame* g = gameFrame(activeIndex());
+  if (!g || g->PausedByPupil()) return;
+  if (g->IsPaused()) g->ResumeGame();
+  else g->PauseGame();
+}
+
+void TframeGameTemplate::pausePupil() {
+  if (auto* g = gameFrame(activeIndex())) g->SetPausedByPupil(!g->IsPaused());
+}
+
+void TframeGameTemplate::newGame() {
+  if (auto* g = gameFrame(activeIndex())) g->StartNewGame();
 }
 
 void TframeGameTemplate::InitGames() {
-  // The Othello board keeps the height it gets here.
-  QFrame* othello = panels_[kTwoColorPage];
-  othello->layout()->setSizeConstraint(QLayout::SetDefaultConstraint);
-  othello->setFixedSize(othello->width(), static_cast<int>(std::nearbyint(othello->width() / 1.3)));
-  for (int i : kFrameOrder)
-    if (frames_[i]) frames_[i]->InitGame();
-  windows_[kTetrisPage] = nullptr;
+  for (int i = 0; i < kPageCount; ++i) {
+    // This board keeps the height it gets here.
+    if (kPages[i].heightRatio > 0) {
+      QFrame* p = panels_[i];
+      p->layout()->setSizeConstraint(QLayout::SetDefaultConstraint);
+      p->setFixedSize(p->width(), static_cast<int>(std::nearbyint(p->width() / kPages[i].heightRatio)));
+    }
+    if (!windowHosted(i))
+      if (auto* g = gameFrame(i)) g->InitGame();
+  }
 }
 
 void TframeGameTemplate::DoneGames() {
-  for (int i : kFrameOrder)
-    if (frames_[i]) frames_[i]->DoneGame();
-  for (int page : {kTetrisPage, kXiangQiPage, kShuDuPage}) release(page);
+  CancelWork();
+  for (int i = 0; i < kPageCount; ++i) {
+    if (windowHosted(i)) release(i);
+    else if (auto* g = gameFrame(i)) g->DoneGame();
+  }
+}
+
+void TframeGameTemplate::CancelWork() {
+  for (auto* worker : findChildren<lumadi::EngineWorker*>()) worker->cancel();
 }
 
 void TframeGameTemplate::resizeEvent(QResizeEvent* e) {

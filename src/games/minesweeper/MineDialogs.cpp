@@ -2,7 +2,6 @@
 
 #include <QDialogButtonBox>
 #include <QFormLayout>
-#include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -12,8 +11,6 @@
 using namespace lumadi::mines;
 
 namespace {
-constexpr int kNameLimit = 20;
-
 QPushButton* button(const QString& text, const char* name, QWidget* parent) {
   auto* b = new QPushButton(text, parent);
   b->setObjectName(name);
@@ -57,39 +54,10 @@ void TFrm_Choose::followSize() { edtMines_->setMaximum(edtWidth_->value() * edtH
 
 FieldSize TFrm_Choose::chosen() const { return {edtWidth_->value(), edtHeight_->value(), edtMines_->value()}; }
 
-TFrm_Hero::TFrm_Hero(const Heroes& heroes, std::function<Heroes()> reset, QWidget* parent) : QDialog(parent) {
+TFrm_Hero::TFrm_Hero(const Entries& heroes, std::function<Entries()> reset, QWidget* parent)
+    : RecordsDialog(MineRecords(), heroes, " 秒", std::move(reset), parent) {
   setObjectName("Frm_Hero");
   setWindowTitle("扫雷英雄榜");
-  auto* grid = new QGridLayout;
-  for (int i = 0; i < 4; ++i) {
-    grid->addWidget(new QLabel(QString::fromUtf8(LevelName(static_cast<Level>(i))) + ":", this), i, 0);
-    times_[i] = new QLabel(this);
-    times_[i]->setObjectName(QString("lblTime%1").arg(i));
-    names_[i] = new QLabel(this);
-    names_[i]->setObjectName(QString("lblName%1").arg(i));
-    grid->addWidget(times_[i], i, 1);
-    grid->addWidget(names_[i], i, 2);
-  }
-  show(heroes);
-  auto* btnReset = button("重置", "btnReset", this);
-  auto* btnOk = button("确定", "btnOK", this);
-  btnOk->setDefault(true);
-  connect(btnReset, &QPushButton::clicked, this, [this, reset] { show(reset()); });
-  connect(btnOk, &QPushButton::clicked, this, &QDialog::accept);
-  auto* buttons = new QHBoxLayout;
-  buttons->addWidget(btnReset);
-  buttons->addStretch();
-  buttons->addWidget(btnOk);
-  auto* layout = new QVBoxLayout(this);
-  layout->addLayout(grid);
-  layout->addLayout(buttons);
-}
-
-void TFrm_Hero::show(const Heroes& heroes) {
-  for (int i = 0; i < 4; ++i) {
-    times_[i]->setText(QString("%1 秒").arg(heroes[i].score));
-    names_[i]->setText(QString::fromStdString(heroes[i].name));
-  }
 }
 
 TFrm_HeroName::TFrm_HeroName(const QString& levelName, QWidget* parent) : QDialog(parent) {
@@ -100,7 +68,7 @@ TFrm_HeroName::TFrm_HeroName(const QString& levelName, QWidget* parent) : QDialo
   layout->addWidget(new QLabel("请留尊姓大名。", this));
   edtName_ = new QLineEdit("匿名", this);
   edtName_->setObjectName("edtName");
-  edtName_->setMaxLength(kNameLimit);
+  edtName_->setMaxLength(static_cast<int>(lumadi::RecordBoard::kNameLimit));
   edtName_->setAccessibleName("姓名");
   edtName_->selectAll();
   layout->addWidget(edtName_);
@@ -111,6 +79,5 @@ TFrm_HeroName::TFrm_HeroName(const QString& levelName, QWidget* parent) : QDialo
 }
 
 QString TFrm_HeroName::name() const {
-  const QString n = edtName_->text().trimmed();
-  return n.isEmpty() ? QString("匿名") : n;
+  return QString::fromStdString(lumadi::RecordBoard::CleanName(edtName_->text().toStdString()));
 }

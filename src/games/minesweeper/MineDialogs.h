@@ -1,9 +1,9 @@
 #pragma once
 #include <QDialog>
-#include <array>
 #include <functional>
 
 #include "MineSettings.h"
+#include "RecordsDialog.h"
 
 class QLabel;
 class QLineEdit;
@@ -23,18 +23,11 @@ class TFrm_Choose : public QDialog {
   QSpinBox* edtMines_;
 };
 
-// "扫雷英雄榜": the best time and holder of each preset level.
-class TFrm_Hero : public QDialog {
+// "扫雷英雄榜": the best time, holder and date of each preset level.
+class TFrm_Hero : public lumadi::RecordsDialog {
   Q_OBJECT
  public:
-  using Heroes = std::array<lumadi::mines::HeroEntry, 4>;
-  // `reset` is called by "重置" and returns the board to show afterwards.
-  TFrm_Hero(const Heroes& heroes, std::function<Heroes()> reset, QWidget* parent = nullptr);
-
- private:
-  void show(const Heroes& heroes);
-  std::array<QLabel*, 4> times_{};
-  std::array<QLabel*, 4> names_{};
+  TFrm_Hero(const Entries& heroes, std::function<Entries()> reset, QWidget* parent = nullptr);
 };
 
 // Asks the name of a new record holder.
@@ -42,7 +35,7 @@ class TFrm_HeroName : public QDialog {
   Q_OBJECT
  public:
   explicit TFrm_HeroName(const QString& levelName, QWidget* parent = nullptr);
-  // The name typed, trimmed; "匿名" when left empty.
+  // The name typed, cleaned as every record name; "匿名" when left empty.
   QString name() const;
 
  private:

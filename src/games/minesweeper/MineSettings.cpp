@@ -5,12 +5,25 @@
 namespace lumadi::mines {
 
 namespace {
-constexpr const char* kScoreKeys[4] = {"Level_B_Score", "Level_I_Score", "Level_E_Score", "Level_P_Score"};
-constexpr const char* kNameKeys[4] = {"Level_B_Name", "Level_I_Name", "Level_E_Name", "Level_P_Name"};
-constexpr int kMaxScore = 99999;
-
 bool isPreset(Level level) { return level != Level::Custom; }
 }  // namespace
+
+const RecordBoard& MineRecords() {
+  static const RecordBoard board = [] {
+    RecordBoard::Rules rules;
+    rules.section = kMineSection;
+    for (const char* letter : {"B", "I", "E", "P"}) {
+      const std::string stem = std::string("Level_") + letter + "_";
+      const int level = static_cast<int>(rules.levels.size());
+      rules.levels.push_back({std::string(LevelName(static_cast<Level>(level))) + ":", stem + "Score", stem + "Name",
+                              stem + "Date"});
+    }
+    rules.emptyScore = rules.maxScore = 99999;
+    rules.lowerIsBetter = true;
+    return RecordBoard(std::move(rules));
+  }();
+  return board;
+}
 
 int LevelCode(Level level) {
   switch (level) {
@@ -46,10 +59,7 @@ MineSettings ReadMineSettings(const IniFile& ini) {
   s.size.mines = integer("BombCount", 40, -1'000'000, 1'000'000);
   s.questionMarks = ini.readBool(kMineSection, "IsHaveQuestion", true);
   s.sound = ini.readBool(kMineSection, "IsHaveSound", true);
-  for (int i = 0; i < 4; ++i) {
-    s.heroes[i].score = integer(kScoreKeys[i], kMaxScore, 0, kMaxScore);
-    s.heroes[i].name = ini.readString(kMineSection, kNameKeys[i], "无名英雄");
-  }
+  s.heroes = MineRecords().read(ini);
   return s;
 }
 
@@ -62,18 +72,11 @@ void WriteMineOptions(IniFile& ini, const MineSettings& s) {
   ini.writeBool(kMineSection, "IsHaveSound", s.sound);
 }
 
-void WriteHero(IniFile& ini, Level level, const HeroEntry& hero) {
-  if (!isPreset(level)) return;
-  const int i = static_cast<int>(level);
-  ini.writeInteger(kMineSection, kScoreKeys[i], hero.score);
-  ini.writeString(kMineSection, kNameKeys[i], hero.name);
-}
-
 void WriteFirstMineSection(IniFile& ini) {
   MineSettings s;
   s.level = Level::Intermediate;
   WriteMineOptions(ini, s);
-  for (int i = 0; i < 4; ++i) WriteHero(ini, static_cast<Level>(i), {999, "匿名"});
+  for (std::size_t i = 0; i < MineRecords().levels(); ++i) MineRecords().write(ini, i, {"匿名", 999, {}});
 }
 
 namespace {
@@ -88,8 +91,8 @@ bool SaveMineOptions(const SettingsFiles& files, const MineSettings& s) {
   return updateSection(files, [&](IniFile& ini) { WriteMineOptions(ini, s); });
 }
 
-bool SaveHero(const SettingsFiles& files, Level level, const HeroEntry& hero) {
-  return updateSection(files, [&](IniFile& ini) { WriteHero(ini, level, hero); });
+bool SaveHero(const SettingsFiles& files, Level level, const RecordEntry& hero) {
+  return isPreset(level) && MineRecords().save(files, static_cast<std::size_t>(level), hero);
 }
 
 bool SaveFirstMineSection(const SettingsFiles& files) { return updateSection(files, WriteFirstMineSection); }

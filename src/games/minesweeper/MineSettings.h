@@ -1,8 +1,9 @@
 #pragma once
-#include <array>
 #include <filesystem>
 #include <string>
+#include <vector>
 
+#include "GameRecords.h"
 #include "MineSweeperGame.h"
 
 namespace lumadi {
@@ -11,12 +12,10 @@ class IniFile;
 
 namespace lumadi::mines {
 
-// The best time of one preset level and who holds it.
-struct HeroEntry {
-  int score = 99999;
-  std::string name = "无名英雄";
-  bool operator==(const HeroEntry&) const = default;
-};
+inline constexpr const char* kMineSection = "SaoLei";
+
+// The best times ("扫雷英雄榜") of the four preset levels, in section "SaoLei".
+const RecordBoard& MineRecords();
 
 // What section "SaoLei" of the settings file holds.
 struct MineSettings {
@@ -24,10 +23,8 @@ struct MineSettings {
   FieldSize size{16, 16, 40};
   bool questionMarks = true;
   bool sound = true;
-  std::array<HeroEntry, 4> heroes;  // by level 0..3
+  std::vector<RecordEntry> heroes = std::vector<RecordEntry>(MineRecords().levels(), MineRecords().empty());  // by level 0..3
 };
-
-inline constexpr const char* kMineSection = "SaoLei";
 
 // Stored level codes: 11, 12, 13, 14 for the presets, 20 for a custom field.
 int LevelCode(Level level);
@@ -37,19 +34,14 @@ Level LevelFromCode(long long code);
 MineSettings ReadMineSettings(const IniFile& ini);
 // The options saved at exit (level, size, question marks, sound).
 void WriteMineOptions(IniFile& ini, const MineSettings& s);
-void WriteHero(IniFile& ini, Level level, const HeroEntry& hero);
 // The section written when no settings file exists yet.
 void WriteFirstMineSection(IniFile& ini);
 
-// The same, on the program's settings file: read from `read`, written to
-// `write`. A write changes only its own keys; the first write to a fresh
-// writable copy starts from the file read, so no other section is lost.
-struct SettingsFiles {
-  std::filesystem::path read, write;
-};
+// The same, on the program's settings file.
 MineSettings LoadMineSettings(const SettingsFiles& files);
 bool SaveMineOptions(const SettingsFiles& files, const MineSettings& s);
-bool SaveHero(const SettingsFiles& files, Level level, const HeroEntry& hero);
+// A custom field keeps no record.
+bool SaveHero(const SettingsFiles& files, Level level, const RecordEntry& hero);
 bool SaveFirstMineSection(const SettingsFiles& files);
 
 }  // namespace lumadi::mines

@@ -1,6 +1,7 @@
 #include "UntMineSweeping.h"
 
 #include <QCheckBox>
+#include <QDate>
 #include <QDateTime>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -14,7 +15,6 @@
 #include <QVBoxLayout>
 #include <filesystem>
 
-#include "GameSound.h"
 #include "MineDialogs.h"
 #include "MinePictures.h"
 #include "Paths.h"
@@ -212,21 +212,16 @@ TframeMineSweeping::TframeMineSweeping(QWidget* parent) : QWidget(parent), game_
   };
   showHeroBoard = [this] {
     TFrm_Hero dlg(settings_.heroes, [this] {
-      for (int i = 0; i < 4; ++i) {
-        settings_.heroes[i] = HeroEntry{};
-        SaveHero(settingsFiles(), static_cast<Level>(i), settings_.heroes[i]);
-      }
-      if (game_.level() != Level::Custom) game_.setBest(HeroEntry{}.score);
+      MineRecords().reset(settingsFiles());
+      settings_.heroes.assign(MineRecords().levels(), MineRecords().empty());
+      if (game_.level() != Level::Custom) game_.setBest(MineRecords().empty().score);
       refresh();
       return settings_.heroes;
     }, this);
     dlg.exec();
   };
-  playSound = [](Sound s) {
-    PlayGameSound(s == Sound::Tick ? "second.wav" : s == Sound::Win ? "GameWin.wav" : "GameLost.wav");
-  };
   game_.onSound = [this](Sound s) {
-    if (playSound) playSound(s);
+    PlaySound(s == Sound::Tick ? "second.wav" : s == Sound::Win ? "GameWin.wav" : "GameLost.wav");
   };
 
   field_ = new MineFieldView(this);
@@ -235,6 +230,7 @@ TframeMineSweeping::TframeMineSweeping(QWidget* parent) : QWidget(parent), game_
   timeCounter_ = new MineCounterView("pnlTimeCount", "用时秒数", pnlTop_);
   face_ = new MineFaceButton(this, pnlTop_);
   buildControls();
+  setFocusProxy(field_);
 
   tmrTime_ = new QTimer(this);
   tmrTime_->setInterval(1000);
@@ -304,7 +300,7 @@ void TframeMineSweeping::buildControls() {
   other->addWidget(btnCustom_, 1, 2);
 
   connect(btnStart_, &QPushButton::clicked, this, [this] { NewMineGame(game_.level(), game_.size()); });
-  connect(btnPause_, &QPushButton::clicked, this, &TframeMineSweeping::btnPauseClick);
+  connect(btnPause_, &QPushButton::clicked, this, &TframeMineSweeping::togglePause);
   connect(chkSound_, &QCheckBox::toggled, this, [this](bool on) { settings_.sound = game_.soundOn = on; });
   connect(btnHero_, &QPushButton::clicked, this, [this] {
     if (showHeroBoard) showHeroBoard();
@@ -353,7 +349,8 @@ void TframeMineSweeping::DoneGame() {
 }
 
 void TframeMineSweeping::NewMineGame(Level level, FieldSize size) {
-  const int best = level == Level::Custom ? HeroEntry{}.score : settings_.heroes[static_cast<int>(level)].score;
+  const int best = level == Level::Custom ? MineRecords().empty().score
+                                          : settings_.heroes[static_cast<std::size_t>(level)].score;
   game_.newGame(level, size, best);
   recordHandled_ = false;
   LayoutField();
@@ -375,9 +372,32 @@ void TframeMineSweeping::LayoutField() {
   status_[2]->setFixedWidth(client / 4 - 4);
 }
 
-void TframeMineSweeping::btnPauseClick() {
+void TframeMineSweeping::togglePause() {
   game_.togglePause();
   refresh();
+}
+
+bool TframeMineSweeping::IsPaused() const { return game_.paused(); }
+
+void TframeMineSweeping::PauseGame() {
+  if (!game_.paused()) togglePause();
+}
+
+void TframeMineSweeping::ResumeGame() {
+  if (game_.paused()) togglePause();
+}
+
+bool TframeMineSweeping::PausedByPupil() const { return btnPause_->isChecked(); }
+
+void TframeMineSweeping::SetPausedByPupil(bool paused) {
+  if (game_.over()) return;
+  btnPause_->setChecked(paused);
+  if (paused != game_.paused()) togglePause();
+}
+
+bool TframeMineSweeping::StartNewGame() {
+  NewMineGame(game_.level(), game_.size());
+  return true;
 }
 
 std::optional<Cell> TframeMineSweeping::cellAt(QPoint p) const {
@@ -431,9 +451,10 @@ void TframeMineSweeping::afterMove() {
 void TframeMineSweeping::storeRecord() {
   recordHandled_ = true;
   const Level level = game_.level();
-  const QString name = askHeroName ? askHeroName(QString::fromUtf8(LevelName(level))) : QString("匿名");
-  HeroEntry& hero = settings_.heroes[static_cast<int>(level)];
-  hero = {game_.elapsed(), name.toStdString()};
+  const QString name = askHeroName ? askHeroName(QString::fromUtf8(LevelName(level))) : QString();
+  RecordEntry& hero = settings_.heroes[static_cast<std::size_t>(level)];
+  hero = {RecordBoard::CleanName(name.toStdString()), game_.elapsed(),
+          QDate::currentDate().toString(Qt::ISODate).toStdString()};
   SaveHero(settingsFiles(), level, hero);
   game_.setBest(hero.score);
   refresh();

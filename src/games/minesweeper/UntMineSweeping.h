@@ -31,20 +31,25 @@ class TframeMineSweeping : public QWidget, public lumadi::IGameFrame {
 
   void InitGame() override;
   void DoneGame() override;
+  bool IsPaused() const override;
+  void PauseGame() override;
+  void ResumeGame() override;
+  bool PausedByPupil() const override;
+  void SetPausedByPupil(bool paused) override;
+  bool StartNewGame() override;
 
   void NewMineGame(lumadi::mines::Level level, lumadi::mines::FieldSize size);
-  // The "暂停" action; the button's pressed look is left as it is.
-  void btnPauseClick();
+  // The "暂停" action: pauses or resumes; the button's pressed look is left as it is.
+  void togglePause();
 
   lumadi::mines::MineSweeperGame& game() { return game_; }
   const lumadi::mines::MineSettings& settings() const { return settings_; }
   QPushButton* pauseButton() const { return btnPause_; }
 
-  // Dialogs and sounds, replaceable (tests answer them without a modal loop).
+  // Dialogs, replaceable (tests answer them without a modal loop).
   std::function<QString(const QString& levelName)> askHeroName;
   std::function<std::optional<lumadi::mines::FieldSize>()> askCustomField;
   std::function<void()> showHeroBoard;
-  std::function<void(lumadi::mines::Sound)> playSound;
 
   // Mouse events of the field and the top panel, in field coordinates.
   void fieldPress(Qt::MouseButton b, QPoint fieldPos);

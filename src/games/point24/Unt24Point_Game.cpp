@@ -121,24 +121,26 @@ TFrame24Point_Game::TFrame24Point_Game(QWidget* parent) : QWidget(parent) {
     b->setAccessibleName(caption == "_" ? QString("减号") : caption);
     keypad->addWidget(b, row, col, 1, span);
     connect(b, &QPushButton::clicked, this, action);
+    return b;
   };
   const char* digits[] = {"1", "2", "3", "4", "5", "6", "7", "8", "9", "10", "11", "12", "13", "0"};
   for (int i = 0; i < 14; ++i) {
     const QString d = digits[i];
-    key(d, "btnKey" + d, i / 5, i % 5, 1, [this, d] { JvXPButton0Click(d); });
+    key(d, "btnKey" + d, i / 5, i % 5, 1, [this, d] { insertKey(d); });
   }
   const std::pair<const char*, const char*> ops[] = {{"+", "Plus"}, {"*", "Times"}, {"/", "Divide"},
                                                      {"(", "Open"}, {")", "Close"}};
   for (int i = 0; i < 5; ++i) {
     const QString op = ops[i].first;
-    key(op, QString("btnKey") + ops[i].second, 3, i, 1, [this, op] { JvXPButton0Click(op); });
+    key(op, QString("btnKey") + ops[i].second, 3, i, 1, [this, op] { insertKey(op); });
   }
-  key("_", "JvXPButton12", 2, 4, 1, [this] { JvXPButton0Click("-"); });
-  key("Backspace", "JvXPButton17", 4, 0, 2, [this] { JvXPButton17Click(); });
-  key("C", "JvXPButton18", 4, 2, 1, [this] { JvXPButton18Click(); });
-  key("确定", "JvXPButton16", 4, 3, 2, [this] { JvXPButton16Click(); });
-  key("查看答案", "JvXPButton15", 5, 0, 2, [this] { JvXPButton15Click(); });
-  key("再来一盘", "JvXPButton14", 5, 2, 3, [this] { JvXPButton14Click(); });
+  key("_", "JvXPButton12", 2, 4, 1, [this] { insertKey("-"); });
+  key("Backspace", "JvXPButton17", 4, 0, 2, [this] { backspace(); });
+  key("C", "JvXPButton18", 4, 2, 1, [this] { clearExpression(); });
+  key("确定", "JvXPButton16", 4, 3, 2, [this] { checkAnswer(); });
+  key("查看答案", "JvXPButton15", 5, 0, 2, [this] { showAnswers(); });
+  // Opening the page puts the keyboard on "再来一盘".
+  setFocusProxy(key("再来一盘", "JvXPButton14", 5, 2, 3, [this] { dealHand(); }));
 
   MmList1_ = new QPlainTextEdit(this);
   MmList1_->setObjectName("MmList1");
@@ -187,8 +189,13 @@ void TFrame24Point_Game::showHand(const point24::Hand& hand) {
   clearResult();
 }
 
-void TFrame24Point_Game::JvXPButton14Click() {
+void TFrame24Point_Game::dealHand() {
   showHand(point24::DealHand(Rng::global(), QTime::currentTime().second()));
+}
+
+bool TFrame24Point_Game::StartNewGame() {
+  dealHand();
+  return true;
 }
 
 bool TFrame24Point_Game::SolveHand() {
@@ -209,14 +216,14 @@ bool TFrame24Point_Game::SolveHand() {
   return true;
 }
 
-void TFrame24Point_Game::JvXPButton15Click() {
+void TFrame24Point_Game::showAnswers() {
   SolveHand();
   MmList1_->show();
 }
 
 // With no hand dealt there is nothing to compare with: the message says so
 // and the answer is marked wrong.
-void TFrame24Point_Game::JvXPButton16Click() {
+void TFrame24Point_Game::checkAnswer() {
   TakeClickPoint();
   bool right = false;
   if (SolveHand()) {
@@ -228,7 +235,7 @@ void TFrame24Point_Game::JvXPButton16Click() {
   imgResult_->setAccessibleName(right ? "正确" : "错误");
 }
 
-void TFrame24Point_Game::JvXPButton0Click(const QString& text) {
+void TFrame24Point_Game::insertKey(const QString& text) {
   QString s = EdLCD_->text();
   int p = EdLCD_->cursorPosition();
   if (EdLCD_->hasSelectedText()) {
@@ -240,7 +247,7 @@ void TFrame24Point_Game::JvXPButton0Click(const QString& text) {
   EdLCD_->setCursorPosition(s.size());
 }
 
-void TFrame24Point_Game::JvXPButton17Click() {
+void TFrame24Point_Game::backspace() {
   const int p = EdLCD_->cursorPosition();
   if (p <= 0) return;
   QString s = EdLCD_->text();
@@ -249,4 +256,4 @@ void TFrame24Point_Game::JvXPButton17Click() {
   EdLCD_->setCursorPosition(p - 1);
 }
 
-void TFrame24Point_Game::JvXPButton18Click() { EdLCD_->clear(); }
+void TFrame24Point_Game::clearExpression() { EdLCD_->clear(); }

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "GameFrame.h"
 #include "Point24Solver.h"
 
 class QLabel;
@@ -13,21 +14,24 @@ class QPushButton;
 
 // "24点游戏": four dealt numbers, a keypad to write an expression with them,
 // a check, and the solver's answer list on request.
-class TFrame24Point_Game : public QWidget {
+class TFrame24Point_Game : public QWidget, public lumadi::IGameFrame {
   Q_OBJECT
  public:
   explicit TFrame24Point_Game(QWidget* parent = nullptr);
 
+  // F2 deals a new hand.
+  bool StartNewGame() override;
+
   // "再来一盘": deal a solvable hand; the clock second decides the largest number.
-  void JvXPButton14Click();
+  void dealHand();
   // "查看答案": solve the hand and show the answer list.
-  void JvXPButton15Click();
+  void showAnswers();
   // "确定": check the expression.
-  void JvXPButton16Click();
+  void checkAnswer();
   // An inserting key ("0".."13", "+", "*", "/", "(", ")", and "_" for "-").
-  void JvXPButton0Click(const QString& text);
-  void JvXPButton17Click();  // "Backspace"
-  void JvXPButton18Click();  // "C"
+  void insertKey(const QString& text);
+  void backspace();        // "Backspace"
+  void clearExpression();  // "C"
 
   // Deals this hand (tests; "再来一盘" deals a random one).
   void showHand(const lumadi::point24::Hand& hand);

@@ -2,7 +2,6 @@
 
 #include <QCursor>
 
-#include "QtSoundService.h"
 #include "UntCommonClass.h"
 #include "UntResultAnmt.h"
 
@@ -13,9 +12,8 @@ class FeedbackServices::WindowSink : public ResultAnimationSink {
   void show(int kind, TScreenPoint click) override { TfrmResultAnmt::ShowResult(kind, click); }
 };
 
-FeedbackServices::FeedbackServices()
-    : sound_(std::make_unique<QtSoundService>()), animation_(std::make_unique<WindowSink>()) {
-  CommonAlgorithm().SetSoundService(sound_.get());
+FeedbackServices::FeedbackServices(SoundService& sound) : animation_(std::make_unique<WindowSink>()) {
+  CommonAlgorithm().SetSoundService(&sound);
   CommonAlgorithm().SetResultAnimationSink(animation_.get());
 }
 

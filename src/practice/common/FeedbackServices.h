@@ -3,21 +3,20 @@
 
 namespace lumadi {
 
-class QtSoundService;
+class SoundService;
 
-// Gives the helper object its real voices and result animation window for
-// the life of the program; afterwards the cues are silent again and an open
-// animation window is closed.
+// Gives the helper object the program's sound service and the result
+// animation window for the life of the program; afterwards the cues are
+// silent again and an open animation window is closed.
 class FeedbackServices {
  public:
-  FeedbackServices();
+  explicit FeedbackServices(SoundService& sound);
   ~FeedbackServices();
   FeedbackServices(const FeedbackServices&) = delete;
   FeedbackServices& operator=(const FeedbackServices&) = delete;
 
  private:
   class WindowSink;
-  std::unique_ptr<QtSoundService> sound_;
   std::unique_ptr<WindowSink> animation_;
 };
 

@@ -9,12 +9,6 @@
 
 namespace lumadi {
 
-class RecordingSoundService : public SoundService {
- public:
-  void play(const std::filesystem::path& file) override { played.push_back(file); }
-  std::vector<std::filesystem::path> played;
-};
-
 class RecordingAnimationSink : public ResultAnimationSink {
  public:
   void show(int kind, TScreenPoint click) override { shown.emplace_back(kind, click); }

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "SoundService.h"
+
 namespace lumadi {
 
 // A point of the drawing code, in single precision.
@@ -18,14 +20,6 @@ struct TPointF {
 struct TScreenPoint {
   std::int32_t X = 0, Y = 0;
   friend bool operator==(const TScreenPoint&, const TScreenPoint&) = default;
-};
-
-// Plays a sound file in the background. A new cue never cuts one still
-// playing; a missing file or a machine without sound stays silent.
-class SoundService {
- public:
-  virtual ~SoundService() = default;
-  virtual void play(const std::filesystem::path& file) = 0;
 };
 
 // Shows the result animation above a screen point: kind 1 = right, 2 = wrong.

@@ -48,7 +48,8 @@ class FeedbackViewTest : public QObject {
   }
 
   void twoQuickAnswersLeaveOneWindowAtTheSecondClick() {
-    lumadi::FeedbackServices services;
+    lumadi::RecordingSoundService sound;
+    lumadi::FeedbackServices services(sound);
     auto& h = CommonAlgorithm();
     h.ClickPoint = {300, 400};
     h.MarkWrong();
@@ -72,7 +73,8 @@ class FeedbackViewTest : public QObject {
   }
 
   void switchesOffShowNoWindow() {
-    lumadi::FeedbackServices services;
+    lumadi::RecordingSoundService sound;
+    lumadi::FeedbackServices services(sound);
     config_->RightAnmt = false;
     CommonAlgorithm().MarkRight();
     QVERIFY(!TfrmResultAnmt::current());

@@ -2,7 +2,7 @@
 #include <QObject>
 #include <functional>
 
-#include "UntCommonClass.h"
+#include "SoundService.h"
 
 namespace lumadi {
 

@@ -1,0 +1,23 @@
+#pragma once
+#include <filesystem>
+#include <vector>
+
+namespace lumadi {
+
+// Plays a sound file in the background. A new cue never cuts one still
+// playing; a missing file or a machine without sound stays silent. The
+// program makes one and hands it to everything that makes a sound.
+class SoundService {
+ public:
+  virtual ~SoundService() = default;
+  virtual void play(const std::filesystem::path& file) = 0;
+};
+
+// Remembers what it was asked to play, for tests.
+class RecordingSoundService : public SoundService {
+ public:
+  void play(const std::filesystem::path& file) override { played.push_back(file); }
+  std::vector<std::filesystem::path> played;
+};
+
+}  // namespace lumadi
