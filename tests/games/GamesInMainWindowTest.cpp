@@ -74,14 +74,14 @@ class GamesInMainWindowTest : public QObject {
     gameButton("24点游戏")->click();                       // another game: paused when left
     QVERIFY(mine->game().paused());
     QCOMPARE(host->activeIndex(), k24PointPage);
-    gameButton("扫雷")->click();                           // back again: running
-    QVERIFY(!mine->game().paused());
 
     const QByteArray shots = qgetenv("LUMADI_SCREENSHOTS");
     if (!shots.isEmpty()) {
       w_->resize(1400, 900);
       host->grab().save(QString::fromUtf8(shots) + "/main-window-24point.png");
     }
+    gameButton("扫雷")->click();                           // back again: running
+    QVERIFY(!mine->game().paused());
   }
 
   // The pupil closes the program while a computer player thinks: the search
