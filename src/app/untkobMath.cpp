@@ -1,5 +1,6 @@
 #include "untkobMath.h"
 
+#include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QCloseEvent>
@@ -226,6 +227,9 @@ QWidget* TfrmKOBMath::buildGamesPane() {
     groups[static_cast<size_t>(game.group)]->addWidget(b);
   }
   for (auto* g : groups) g->addStretch(1);
+  // The group headers take the keyboard too, so every game is reachable by Tab and Space.
+  for (auto* header : GamesPage->findChildren<QAbstractButton*>(Qt::FindDirectChildrenOnly))
+    header->setFocusPolicy(Qt::TabFocus);
   return GamesPage;
 }
 

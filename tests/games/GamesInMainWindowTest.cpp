@@ -1,3 +1,4 @@
+#include <QAbstractButton>
 #include <QLabel>
 #include <QMessageBox>
 #include <QThread>
@@ -61,6 +62,16 @@ class GamesInMainWindowTest : public QObject {
       QCOMPARE(w_->currentCenterPage(), QString("Page_Games"));
       QCOMPARE(host->activeIndex(), page);
     }
+  }
+
+  // Every group header and every visible game button of the games pane takes the keyboard.
+  void gamesPaneWorksByKeyboard() {
+    auto* pane = w_->findChild<QWidget*>("GamesPage");
+    const auto headers = pane->findChildren<QAbstractButton*>(Qt::FindDirectChildrenOnly);
+    QCOMPARE(headers.size(), 3);
+    for (auto* h : headers) QVERIFY(h->focusPolicy() & Qt::TabFocus);
+    for (auto* b : pane->findChildren<QToolButton*>())
+      if (!b->isHidden()) QVERIFY2(b->focusPolicy() & Qt::TabFocus, qPrintable(b->text()));
   }
 
   void minesweeperPausesWhenOpenedFromThePane() {
