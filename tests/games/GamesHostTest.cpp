@@ -62,8 +62,9 @@ class GamesHostTest : public QObject {
   }
   void cleanupTestCase() { Paths::overrideForTesting({}, {}); }
 
-  // Every page in turn, twice: leaving a page pauses its running game, a
-  // window-hosted game is made on opening and freed, with nothing left behind.
+  // Every page in turn, twice: opening another game leaves a running game
+  // running, a window-hosted game is made on opening and freed, with nothing
+  // left behind.
   void everyPageTwice() {
     TframeGameTemplate host;
     RecordingSoundService sound;
@@ -90,7 +91,7 @@ class GamesHostTest : public QObject {
           startMines(mine);
           QVERIFY(!mine->IsPaused());
         }
-        if (page == kMinePage + 1) QVERIFY2(mine->IsPaused(), "leaving Minesweeper pauses it");
+        if (page == kMinePage + 1) QVERIFY2(!mine->IsPaused(), "another game leaves Minesweeper running");
         for (int w : kWindowPages) QCOMPARE(host.game(w) != nullptr, w == page);
         if (auto* fake = dynamic_cast<FakeWindowGame*>(host.game(page))) {
           QCOMPARE(fake->inits, 1);

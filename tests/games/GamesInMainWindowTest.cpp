@@ -82,8 +82,8 @@ class GamesInMainWindowTest : public QObject {
     QVERIFY(!mine->pauseButton()->isChecked());
     w_->ribbon()->buttonFor("actX06_JieBiLi")->click();   // a practice module: running again
     QVERIFY(!mine->game().paused());
-    gameButton("24点游戏")->click();                       // another game: paused when left
-    QVERIFY(mine->game().paused());
+    gameButton("24点游戏")->click();                       // another game: left running
+    QVERIFY(!mine->game().paused());
     QCOMPARE(host->activeIndex(), k24PointPage);
 
     const QByteArray shots = qgetenv("LUMADI_SCREENSHOTS");
@@ -91,8 +91,8 @@ class GamesInMainWindowTest : public QObject {
       w_->resize(1400, 900);
       host->grab().save(QString::fromUtf8(shots) + "/main-window-24point.png");
     }
-    gameButton("扫雷")->click();                           // back again: running
-    QVERIFY(!mine->game().paused());
+    gameButton("扫雷")->click();                           // opened from the pane again: paused
+    QVERIFY(mine->game().paused());
   }
 
   // The pupil closes the program while a computer player thinks: the search

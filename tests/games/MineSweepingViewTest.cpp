@@ -86,11 +86,7 @@ class MineSweepingViewTest : public QObject {
     mine->pauseButton()->click();
     QVERIFY(!mine->game().paused());
 
-    host.ShowGame(k24PointPage);                   // leaving the page pauses the game
-    host.CenterPageSwitched();
-    QVERIFY(mine->game().paused());
-    QVERIFY(!mine->pauseButton()->isChecked());
-    host.ShowGame(kMinePage);                      // and coming back lets it run again
+    host.ShowGame(k24PointPage);                   // another game: Minesweeper keeps running
     host.CenterPageSwitched();
     QVERIFY(!mine->game().paused());
   }

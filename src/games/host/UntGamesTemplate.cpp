@@ -160,9 +160,8 @@ void TframeGameTemplate::release(int index) {
 
 void TframeGameTemplate::ShowGame(int index) {
   if (index < 0 || index >= kPageCount) return;
-  const int left = activeIndex();
-  if (left != index)
-    if (auto* g = gameFrame(left); g && !g->IsPaused()) g->PauseGame();
+  // Opening another game leaves the one shown before as it is (a Minesweeper
+  // clock keeps running behind 24点); the page-switch hook decides pausing.
   for (int page = 0; page < kPageCount; ++page) {
     if (!windowHosted(page)) continue;
     if (page == index) embed(page);
