@@ -13,6 +13,9 @@ class IGradeFrame {
   virtual void ShowModule(int tag, bool fresh) = 0;
   // Once, when the main window is destroyed.
   virtual void DoneFrame() = 0;
+  // False for a module whose exercises are not built yet: it stays out of
+  // the history.
+  virtual bool HasModule(int) const { return true; }
 };
 
 }  // namespace lumadi

@@ -43,7 +43,7 @@ void TMyDataModule::Execute(const CatalogAction& action) {
   switch (cmd.kind) {
     case ActionKind::OpenPractice:
       OpenModule(cmd.grade, cmd.tag, true);
-      RecordModule(cmd.grade, action);
+      if (host_->GradeModuleReady(cmd.grade, cmd.tag)) RecordModule(cmd.grade, action);
       break;
     case ActionKind::StartCalculator:
       host_->StartCalculator();

@@ -49,6 +49,9 @@ class IShellHost {
   virtual void StartCalculator() = 0;
   // Show tool `tag` on the tools page of the right-hand panel.
   virtual void ShowTool(int tag) = 0;
+  // False while the module's exercises are not built yet: it opens (showing
+  // that its exercises are to come) but stays out of the history.
+  virtual bool GradeModuleReady(int, int) const { return true; }
 };
 
 // The history list box as the catalog sees it.

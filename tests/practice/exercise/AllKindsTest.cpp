@@ -39,7 +39,10 @@ std::string Untypeable(const SlotDef& slot, const std::string& text) {
         if (item.writes == text) return "";
       return "no menu item writes it";
     }
-    case Input::BorrowMark: return text == "1" || text.empty() ? "" : "a mark is set or not";
+    case Input::BorrowMark:
+    case Input::Radio: return text == "1" || text.empty() ? "" : "a mark is set or not";
+    case Input::Text:
+      return slot.maxLen > 0 && text.size() > static_cast<size_t>(slot.maxLen) ? "longer than the slot allows" : "";
   }
   return "unknown input";
 }

@@ -23,6 +23,12 @@ enum class Input {
   // dot when clicked and back when the dot is clicked. Reads "1" while the dot
   // shows, "" otherwise; it has no unanswered state.
   BorrowMark,
+  // One radio button of a Choice form (SlotDef::group holds its exclusive
+  // group). Reads "1" while checked, "" otherwise.
+  Radio,
+  // A text box of at most maxLen characters (Instance::maxLen may set it per
+  // draw); "?" while empty.
+  Text,
 };
 
 struct SlotDef {
@@ -38,6 +44,15 @@ struct SlotDef {
   bool small = false;
   // Labels that copy this slot's text as soon as it changes ("?" shows blank).
   std::vector<std::string> mirrors = {};
+  // What a screen reader calls the slot ("" = by its input: "答案空格 N",
+  // "符号空格 N", …, N counting the question's slots from 1).
+  std::string accessibleName = {};
+  // Exclusive group of radio buttons (Input::Radio); its caption is `text`.
+  std::string group = {};
+  std::string text = {};
+  // Keypad slots: the most characters the pupil may type (0 = no limit; an
+  // instance may set its own in Instance::maxLen).
+  int maxLen = 0;
 };
 
 struct Token {
@@ -77,7 +92,8 @@ struct GridCell {
 };
 
 struct Form {
-  enum class Kind { Row, Grid, TextPage };
+  // Choice: lines like Row whose slots are radio buttons (right one checked).
+  enum class Kind { Row, Grid, TextPage, Choice };
   Kind kind = Kind::Row;
   std::string panel;                 // the exercise panel's control name
   std::vector<SlotDef> answerSlots;
@@ -92,6 +108,13 @@ struct Form {
   bool column = false;
   // The "国际标准书写" check box that switches the unit names ("" = none).
   std::string unitToggle = {};
+  // What a screen reader calls the exercise panel or the text page
+  // ("" = "练习").
+  std::string title = {};
+  // The spin edits keep their values from one exercise to the next (the
+  // slots still show "?"); otherwise a new exercise puts them back to their
+  // lowest value.
+  bool keepSpinValues = false;
 
   // Index of the slot with this control name, or -1.
   int slotIndex(const std::string& name) const;
@@ -114,6 +137,9 @@ struct Instance {
   // Unit labels: control name -> unit ("XiaoXue02/cm"); their texts follow
   // the unit style (see UnitText.h).
   std::map<std::string, std::string> units = {};
+  // Keypad limits of this draw: slot name -> most characters (overrides
+  // SlotDef::maxLen).
+  std::map<std::string, int> maxLen = {};
   bool operator==(const Instance&) const = default;
 };
 

@@ -101,6 +101,16 @@ FormBuilder& FormBuilder::buttons(std::string next, std::string ok, std::string 
   return *this;
 }
 
+FormBuilder& FormBuilder::title(std::string t) {
+  form_.title = std::move(t);
+  return *this;
+}
+
+FormBuilder& FormBuilder::keepSpinValues() {
+  form_.keepSpinValues = true;
+  return *this;
+}
+
 Form FormBuilder::build() const {
   Form f = form_;
   if (f.kind == Form::Kind::TextPage) return f;

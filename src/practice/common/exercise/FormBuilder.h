@@ -25,6 +25,10 @@ class FormBuilder {
 
   FormBuilder& picture(std::string name);
   FormBuilder& buttons(std::string next, std::string ok, std::string right);
+  // What a screen reader calls the panel or text page.
+  FormBuilder& title(std::string t);
+  // Spin edits keep their values between exercises.
+  FormBuilder& keepSpinValues();
 
   Form build() const;
 

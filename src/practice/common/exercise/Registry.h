@@ -13,6 +13,9 @@ struct PageDef {
   std::string name;
   std::vector<std::string> kinds;
   bool whiteBack = true;  // background gradient with a non-zero Tag: plain white
+  // A page with tabs: one caption per exercise, kinds[i] on tab i. Empty: the
+  // exercises lie together on the page.
+  std::vector<std::string> tabs = {};
 };
 
 // A module of the catalog: which page it shows and which exercises a fresh
@@ -27,6 +30,9 @@ struct ModuleDef {
   // The exercises of the page this module shows; the others are hidden
   // (empty: all of them).
   std::vector<std::string> shown = {};
+  // The tab of a tabbed page this module opens on (-1: the one the pupil
+  // left it on).
+  int tab = -1;
 };
 
 // A symbol popup menu. Choosing an item writes `writes` into the slot last

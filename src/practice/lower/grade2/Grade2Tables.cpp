@@ -81,8 +81,9 @@ FormBuilder& Sentence(FormBuilder& b, const std::string& stem, const char* op, c
 }
 
 // A read-only memo page, its text written once.
-std::unique_ptr<ExerciseKind> MemoKind(std::string id, std::string box, std::string (*text)()) {
-  return MakeKind({.id = std::move(id), .form = FormBuilder(Form::Kind::TextPage, "").text(box).build(),
+std::unique_ptr<ExerciseKind> MemoKind(std::string id, std::string box, std::string title, std::string (*text)()) {
+  return MakeKind({.id = std::move(id),
+                   .form = FormBuilder(Form::Kind::TextPage, "").text(box).title(std::move(title)).build(),
                    .draw = [box, memo = text()](Dice&) {
                      Instance i;
                      i.text[box] = memo;
@@ -397,9 +398,9 @@ std::pair<int, int> SevenToNine(Dice& dice, int low) {
 // the 9 x 9 memo, division (一), division (二).
 std::vector<std::unique_ptr<ExerciseKind>> TableKinds() {
   std::vector<std::unique_ptr<ExerciseKind>> out = TableOne();
-  out.push_back(MemoKind("g2.rhyme_memo", "mmoChengFa01_KJ", &RhymeMemoText));
+  out.push_back(MemoKind("g2.rhyme_memo", "mmoChengFa01_KJ", "乘法口诀", &RhymeMemoText));
   for (auto& k : TableTwo()) out.push_back(std::move(k));
-  out.push_back(MemoKind("g2.nine_nine_memo", "mmoJiuJiuChengFaBiao", &NineNineMemoText));
+  out.push_back(MemoKind("g2.nine_nine_memo", "mmoJiuJiuChengFaBiao", "九九乘法表", &NineNineMemoText));
   for (int table : {1, 2})
     for (auto& k : Division(table)) out.push_back(std::move(k));
   return out;

@@ -135,7 +135,7 @@ std::unique_ptr<ExerciseKind> ChainKind(std::string id, const Names& n, int rang
 // The addition and subtraction table of a text page, written once.
 std::unique_ptr<ExerciseKind> TableKind(std::string id, const std::string& box, int n) {
   FormBuilder b(Form::Kind::TextPage, "");
-  return MakeKind({.id = std::move(id), .form = b.text(box).build(), .draw = [box, text = AddSubTableText(n)](Dice&) {
+  return MakeKind({.id = std::move(id), .form = b.text(box).title("加减法表").build(), .draw = [box, text = AddSubTableText(n)](Dice&) {
                      Instance i;
                      i.text[box] = text;
                      return i;

@@ -103,6 +103,7 @@ const Names kMarks = {"ckWanJYJieWei02", "ckWanJYJieWei01"};
 
 Form MakeForm() {
   FormBuilder b(Form::Kind::Grid, "pnlWanJiaFaJianYan");
+  b.keepSpinValues();  // the spin edits keep their digits for the next exercise
   Numbers(b, 0, 3, kA, "lblFuHao01", "+", kB);
   b.cellSlot(kCarryRow, 1, CarrySlot(kCarries[1])).cellSlot(kCarryRow, 2, CarrySlot(kCarries[0]));
   Bar(b, kBarRow, 0, 3);
@@ -186,11 +187,17 @@ bool CheckRight(const Instance& i, const Entry& e) {
 
 }  // namespace
 
+// Pages 4-6 keep their spin edits' digits for the next exercise.
+Form Kept(Form f) {
+  f.keepSpinValues = true;
+  return f;
+}
+
 std::vector<std::unique_ptr<ExerciseKind>> WrittenKinds() {
   std::vector<std::unique_ptr<ExerciseKind>> out;
   // A "0" carry and a leading "0" thousands are not written.
   out.push_back(MakeKind({.id = "g3.written_add",
-                          .form = CalculationForm(kAdd, kRows, kCellWidth),
+                          .form = Kept(CalculationForm(kAdd, kRows, kCellWidth)),
                           .draw = [](Dice& dice) {
                             int a = dice.between(100, 999), b = dice.between(10, 999);
                             return AddOperands(a, b);
@@ -200,7 +207,7 @@ std::vector<std::unique_ptr<ExerciseKind>> WrittenKinds() {
                           .operands = AddOperands}));
   // Leading zeros of the difference are not written.
   out.push_back(MakeKind({.id = "g3.written_sub",
-                          .form = CalculationForm(kSub, kRows, kCellWidth),
+                          .form = Kept(CalculationForm(kSub, kRows, kCellWidth)),
                           .draw = [](Dice& dice) {
                             int a = dice.between(100, 999), b = dice.between(10, a);
                             return SubOperands(a, b);
