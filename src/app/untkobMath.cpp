@@ -132,8 +132,22 @@ void TfrmKOBMath::buildForm() {
   connect(dxRibbon1, &TRibbon::aboutRequested, this, &TfrmKOBMath::aboutCommand);
   connect(dxRibbon1, &TRibbon::exitRequested, this, &QWidget::close);
 
-  setCentralWidget(splitter("splMain", Qt::Horizontal, {buildLeftRegion(), buildCenterRegion(), buildRightRegion()}, 1,
-                            {281, 1280 - 281 - 292, 292}));
+  splMain_ = splitter("splMain", Qt::Horizontal, {buildLeftRegion(), buildCenterRegion(), buildRightRegion()}, 1,
+                      {281, 1280 - 281 - 292, 292});
+  // The side panes give up room with the centre when the window narrows, and
+  // can be dragged shut or hidden with their buttons; the centre never closes.
+  splMain_->setStretchFactor(0, 1);
+  splMain_->setStretchFactor(1, 4);
+  splMain_->setStretchFactor(2, 1);
+  splMain_->setCollapsible(0, true);
+  splMain_->setCollapsible(2, true);
+  splMain_->setCollapsible(1, false);
+  connect(splMain_, &QSplitter::splitterMoved, this, [this] {
+    QList<int> sizes = splMain_->sizes();
+    btnLeftPane_->setChecked(sizes.value(0) > 0);
+    btnRightPane_->setChecked(sizes.value(2) > 0);
+  });
+  setCentralWidget(splMain_);
   buildStatusBar();
 
   tmrShow = new QTimer(this);
@@ -376,7 +390,38 @@ void TfrmKOBMath::buildStatusBar() {
   auto* about = new QLabel(QStringLiteral("小学数学同步练习 · Lumadi 开发组"));
   about->setObjectName("stsPublisher");
   bar->addWidget(about, 1);
+  auto paneButton = [&](const char* name, const QString& text, int index) {
+    auto* b = new QToolButton;
+    b->setObjectName(name);
+    b->setText(text);
+    b->setCheckable(true);
+    b->setChecked(true);
+    b->setAutoRaise(true);
+    b->setToolTip(QStringLiteral("显示或隐藏%1").arg(text));
+    b->setAccessibleName(QStringLiteral("显示%1").arg(text));
+    connect(b, &QToolButton::toggled, this, [this, index](bool on) { setSidePaneShown(index, on); });
+    bar->addPermanentWidget(b);
+    return b;
+  };
+  btnLeftPane_ = paneButton("btnShowLeftPane", QStringLiteral("左侧栏"), 0);
+  btnRightPane_ = paneButton("btnShowRightPane", QStringLiteral("右侧栏"), 2);
   setStatusBar(bar);
+}
+
+void TfrmKOBMath::setSidePaneShown(int index, bool shown) {
+  QWidget* pane = splMain_->widget(index);
+  if (!pane || pane->isVisibleTo(this) == shown) return;
+  pane->setVisible(shown);
+  QList<int> sizes = splMain_->sizes();
+  if (shown && sizes.value(index) < pane->minimumWidth()) {
+    // A pane dragged shut comes back at its usual width.
+    int want = index == 0 ? 281 : 292;
+    sizes[1] = std::max(0, sizes[1] - (want - sizes[index]));
+    sizes[index] = want;
+    splMain_->setSizes(sizes);
+  }
+  QToolButton* b = index == 0 ? btnLeftPane_ : btnRightPane_;
+  if (b->isChecked() != shown) b->setChecked(shown);
 }
 
 // ------------------------------------------------------ the hosted pieces
@@ -588,6 +633,11 @@ void TfrmKOBMath::SuspendPages(int mode) {
   if (mode == 0) blankCoursewareBrowser();
   pauseGames();
   emit pagesSuspended(mode);
+}
+
+bool TfrmKOBMath::GradeModuleReady(int grade, int tag) const {
+  auto* frame = gradeFrame(grade);
+  return !frame || frame->HasModule(tag);
 }
 
 void TfrmKOBMath::ShowGradeModule(int grade, int tag, bool fresh) {

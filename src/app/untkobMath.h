@@ -88,6 +88,7 @@ class TfrmKOBMath : public QMainWindow, public lumadi::IShellHost {
   void ShowGradeModule(int grade, int tag, bool fresh) override;
   void StartCalculator() override;
   void ShowTool(int tag) override;
+  bool GradeModuleReady(int grade, int tag) const override;
 
  signals:
   // The games host opens game page `page` (button Tag − 1).
@@ -113,6 +114,8 @@ class TfrmKOBMath : public QMainWindow, public lumadi::IShellHost {
   QWidget* buildRightRegion();
   QWidget* buildStoriesPanel();
   void buildStatusBar();
+  // Hides or shows the history pane (0) or the right-hand region (2).
+  void setSidePaneShown(int index, bool shown);
   void addCenterPage(QWidget* page, const char* name);
 
   // The hosted pieces, one small function each.
@@ -150,6 +153,10 @@ class TfrmKOBMath : public QMainWindow, public lumadi::IShellHost {
   QToolBox* GamesPage = nullptr;
   QStackedWidget* nbCenter = nullptr;
   QSplitter* splChm_QuWei = nullptr;
+  QSplitter* splMain_ = nullptr;
+  // The buttons in the status bar that hide and show the side panes.
+  QToolButton* btnLeftPane_ = nullptr;
+  QToolButton* btnRightPane_ = nullptr;
   QWidget* pnlLeftQuWei = nullptr;
   QWidget* pnlRightQuWei = nullptr;
   QTabWidget* FuZhuToolPage = nullptr;

@@ -198,8 +198,16 @@ class MainWindowTest : public QObject {
     QCOMPARE(answer->text(), QString("?"));
     answer->setText("4");
 
-    // A click in the history resumes the module as it was left.
+    // A lesson whose exercises are still to come opens its card and stays
+    // out of the history.
     click("actX03_YuShuChuFa");
+    QCOMPARE(w_->currentCenterPage(), QString("Page_XiaoXue03"));
+    QVERIFY(w_->findChild<QLabel*>("lblComingSoon"));
+    QCOMPARE(w_->findChild<QLabel*>("lblComingSoon")->text(), QString("这一课的练习即将推出"));
+    QCOMPARE(list->count(), 2);
+
+    // A click in the history resumes the module as it was left.
+    click("actX03_WanJiaFaBiSuan");
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(0)).center());
     QCOMPARE(w_->currentCenterPage(), QString("Page_XiaoXue01"));
     QCOMPARE(answer->text(), QString("4"));
@@ -207,7 +215,7 @@ class MainWindowTest : public QObject {
     // Delete the middle entry: renumbered, the last one re-opened.
     list->setCurrentRow(1);
     find<QMenu>("pmMoKuaiView")->findChild<QAction*>("mniDelNowSelMokuaiView")->trigger();
-    QCOMPARE(historyTexts(list), QStringList({"1.          两数加法运算", "2.          用竖式计算"}));
+    QCOMPARE(historyTexts(list), QStringList({"1.          两数加法运算", "2.          加法笔算"}));
     QCOMPARE(list->currentRow(), 1);
     QCOMPARE(w_->currentCenterPage(), QString("Page_XiaoXue03"));
 

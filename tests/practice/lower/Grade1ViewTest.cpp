@@ -7,6 +7,7 @@
 #include <QtTest>
 
 #include "AllGrades.h"
+#include "PageDriver.h"
 #include "ExerciseController.h"
 #include "FormView.h"
 #include "Grade1Kinds.h"
@@ -15,6 +16,7 @@
 #include "UntXiaoXue01.h"
 
 using namespace lumadi::practice;
+using lumadi::practice::testing::PageDriver;
 
 namespace {
 
@@ -22,36 +24,6 @@ const GradeDef& Grade1Def() { return *AllExercises().grade(1); }
 
 const ExerciseKind& KindOf(int tag) { return *AllExercises().kind(Grade1Def().module(tag)->kinds.at(0)); }
 const Form& form0(int tag) { return KindOf(tag).form(0); }
-
-template <class W>
-W* Find(QWidget* in, const std::string& name) {
-  W* w = in->findChild<W*>(QString::fromStdString(name));
-  if (!w) qWarning("no control %s", name.c_str());
-  return w;
-}
-
-void Click(QWidget* w) { QTest::mouseClick(w, Qt::LeftButton); }
-
-// Fills one slot with `text` the way a pupil would.
-void Fill(TfrmXiaoXue01& frame, QWidget* page, const SlotDef& slot, const std::string& text) {
-  auto* label = Find<QLabel>(page, slot.name);
-  QVERIFY(label);
-  Click(label);
-  if (slot.input == Input::Symbol) {
-    QMenu* menu = frame.symbolMenu(QString::fromStdString(slot.menu));
-    QVERIFY(menu);
-    QCOMPARE(frame.symbolTarget(menu->objectName()), label);
-    for (QAction* a : menu->actions())
-      if (a->text().toStdString() == text) a->trigger();
-    menu->close();
-    QCOMPARE(label->text().toStdString(), text);
-    return;
-  }
-  auto* spin = Find<QSpinBox>(page, slot.editor);
-  QVERIFY(spin);
-  QVERIFY(spin->isVisible());
-  spin->setValue(std::stoi(text));
-}
 
 }  // namespace
 
@@ -83,7 +55,7 @@ class Grade1ViewTest : public QObject {
     const ModuleDef& module = *Grade1Def().module(tag);
     QCOMPARE(frame.pageList()->currentIndex(), module.page);
     QWidget* page = frame.pageList()->currentWidget();
-    QVERIFY(Find<QWidget>(page, form0(tag).panel)->isVisible());
+    QVERIFY(PageDriver::findIn<QWidget>(page, form0(tag).panel)->isVisible());
     QCOMPARE(page->objectName().toStdString(), Grade1Def().pages[static_cast<size_t>(module.page)].name);
 
     TExerciseController* ctl = frame.controller(module.kinds[0]);
@@ -91,48 +63,48 @@ class Grade1ViewTest : public QObject {
     const ExerciseKind& kind = ctl->kind();
     const Form& form = kind.form(0);
     auto answers = kind.answers(ctl->instance());
-    for (const SlotDef& s : form.answerSlots) Fill(frame, page, s, answers[s.name]);
+    for (const SlotDef& s : form.answerSlots) PageDriver(frame).fill(s, answers[s.name]);
 
-    Click(Find<QPushButton>(page, form.buttons[1]));
-    auto* picture = Find<QLabel>(page, form.pictures[0]);
+    PageDriver::click(PageDriver::findIn<QPushButton>(page, form.buttons[1]));
+    auto* picture = PageDriver::findIn<QLabel>(page, form.pictures[0]);
     QCOMPARE(picture->accessibleName(), QStringLiteral("正确"));
     QVERIFY(!picture->pixmap().isNull());
     QVERIFY(!feedback.animation.shown.empty());
     QCOMPARE(feedback.animation.shown.back().first, 1);
     for (const SlotDef& s : form.answerSlots)
-      QCOMPARE(Find<QLabel>(page, s.name)->text().toStdString(), answers[s.name]);
+      QCOMPARE(PageDriver::findIn<QLabel>(page, s.name)->text().toStdString(), answers[s.name]);
 
     // The right-answer row shows the whole exercise with its answer.
-    auto* rowR = Find<QWidget>(page, form.panel + "_R");
+    auto* rowR = PageDriver::findIn<QWidget>(page, form.panel + "_R");
     QVERIFY(!rowR->isVisible());
-    Click(Find<QPushButton>(page, form.buttons[2]));
+    PageDriver::click(PageDriver::findIn<QPushButton>(page, form.buttons[2]));
     QVERIFY(rowR->isVisible());
     for (const SlotDef& s : form.answerSlots)
-      QCOMPARE(Find<QLabel>(page, s.name + "R")->text().toStdString(), answers[s.name]);
+      QCOMPARE(PageDriver::findIn<QLabel>(page, s.name + "R")->text().toStdString(), answers[s.name]);
     QCOMPARE(feedback.sound.played.back().filename().string(), std::string("RightAnswer.mp3"));
 
     // 下一题 hides the row again, clears the mark and empties the slots.
-    Click(Find<QPushButton>(page, form.buttons[0]));
+    PageDriver::click(PageDriver::findIn<QPushButton>(page, form.buttons[0]));
     QVERIFY(!rowR->isVisible());
     QVERIFY(picture->pixmap().isNull());
-    for (const SlotDef& s : form.answerSlots) QCOMPARE(Find<QLabel>(page, s.name)->text(), QStringLiteral("?"));
+    for (const SlotDef& s : form.answerSlots) QCOMPARE(PageDriver::findIn<QLabel>(page, s.name)->text(), QStringLiteral("?"));
 
     // An unfinished answer survives a module switch and a history re-open.
     Instance left = ctl->instance();
     const SlotDef& first = form.answerSlots[0];
-    Fill(frame, page, first, kind.answers(left)[first.name]);
-    QString shown = Find<QLabel>(page, first.name)->text();
+    PageDriver(frame).fill(first, kind.answers(left)[first.name]);
+    QString shown = PageDriver::findIn<QLabel>(page, first.name)->text();
     frame.ShowModule(tag == 3 ? 12 : 3, true);
     QVERIFY(frame.pageList()->currentIndex() != module.page);
     frame.ShowModule(tag, false);
     QCOMPARE(frame.pageList()->currentWidget(), page);
     QVERIFY(ctl->instance() == left);
-    QCOMPARE(Find<QLabel>(page, first.name)->text(), shown);
-    if (first.input == Input::IntSpin) QVERIFY(Find<QSpinBox>(page, first.editor)->isVisible());
+    QCOMPARE(PageDriver::findIn<QLabel>(page, first.name)->text(), shown);
+    if (first.input == Input::IntSpin) QVERIFY(PageDriver::findIn<QSpinBox>(page, first.editor)->isVisible());
 
     // The ribbon opens it fresh: the answer is gone.
     frame.ShowModule(tag, true);
-    QCOMPARE(Find<QLabel>(page, first.name)->text(), QStringLiteral("?"));
+    QCOMPARE(PageDriver::findIn<QLabel>(page, first.name)->text(), QStringLiteral("?"));
   }
 
   void tables_data() {
@@ -199,10 +171,10 @@ class Grade1ViewTest : public QObject {
       TExerciseController* ctl = frame.controller(Grade1Def().module(tag)->kinds[0]);
       const Form& form = ctl->kind().form(0);
       if (tag == 2 || tag == 23) {
-        Click(Find<QPushButton>(page, form.buttons[2]));
-        Click(Find<QPushButton>(page, form.buttons[1]));
+        PageDriver::click(PageDriver::findIn<QPushButton>(page, form.buttons[2]));
+        PageDriver::click(PageDriver::findIn<QPushButton>(page, form.buttons[1]));
       }
-      if (tag == 4) Click(Find<QLabel>(page, form.answerSlots[0].name));
+      if (tag == 4) PageDriver::click(PageDriver::findIn<QLabel>(page, form.answerSlots[0].name));
       QTest::qWait(50);
       QVERIFY(frame.grab().save(QStringLiteral("%1/grade1_tag%2.png").arg(dir).arg(tag)));
     }

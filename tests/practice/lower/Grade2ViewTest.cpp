@@ -1,6 +1,7 @@
 // Every grade-2 module opened in its frame and answered right by control
 // name; the written forms' one-open-spin-edit rule, live mirrors, borrow
 // dots and tidying; the unit style; the memos; screenshots on request.
+#include <QAccessible>
 #include <QCheckBox>
 #include <QMenu>
 #include <QPushButton>
@@ -9,6 +10,7 @@
 #include <QtTest>
 
 #include "AllGrades.h"
+#include "PageDriver.h"
 #include "ExerciseController.h"
 #include "FormView.h"
 #include "Grade2Kinds.h"
@@ -17,52 +19,11 @@
 #include "UntXiaoXue02.h"
 
 using namespace lumadi::practice;
+using lumadi::practice::testing::PageDriver;
 
 namespace {
 
 const GradeDef& Grade2Def() { return *AllExercises().grade(2); }
-
-template <class W>
-W* Find(QWidget* in, const std::string& name) {
-  W* w = in->findChild<W*>(QString::fromStdString(name));
-  if (!w) qWarning("no control %s", name.c_str());
-  return w;
-}
-
-void Click(QWidget* w) { QTest::mouseClick(w, Qt::LeftButton); }
-
-// Fills one slot with `text` the way a pupil would.
-void Fill(TfrmXiaoXue02& frame, QWidget* page, const SlotDef& slot, const std::string& text) {
-  if (slot.input == Input::BorrowMark) {
-    auto* box = Find<QCheckBox>(page, slot.name);
-    QVERIFY(box);
-    if (text == "1") Click(box);
-    return;
-  }
-  auto* label = Find<QLabel>(page, slot.name);
-  QVERIFY(label);
-  Click(label);
-  if (slot.input == Input::Symbol) {
-    QMenu* menu = frame.symbolMenu(QString::fromStdString(slot.menu));
-    QVERIFY(menu);
-    for (QAction* a : menu->actions())
-      if (a->text().toStdString() == text) a->trigger();
-    menu->close();
-    QCOMPARE(label->text().toStdString(), text);
-    return;
-  }
-  auto* spin = Find<QSpinBox>(page, slot.editor);
-  QVERIFY(spin);
-  QVERIFY(spin->isVisible());
-  spin->setValue(std::stoi(text));
-}
-
-// Fills every shown slot of an exercise with its right answer.
-void FillRight(TfrmXiaoXue02& frame, QWidget* page, const TExerciseController& ctl) {
-  auto answers = ctl.kind().answers(ctl.instance());
-  for (const SlotDef& s : ctl.kind().form(0).answerSlots)
-    if (!ctl.instance().hidden.count(s.name)) Fill(frame, page, s, answers[s.name]);
-}
 
 }  // namespace
 
@@ -101,16 +62,16 @@ class Grade2ViewTest : public QObject {
       QVERIFY(ctl && ctl->hasExercise());
       const Form& form = ctl->kind().form(0);
       bool shown = module.shown.empty() || module.shown[0] == id;
-      QCOMPARE(Find<QWidget>(page, form.panel)->isVisible(), shown);
+      QCOMPARE(PageDriver::findIn<QWidget>(page, form.panel)->isVisible(), shown);
       if (!shown) continue;
-      FillRight(frame, page, *ctl);
+      PageDriver(frame).fillRight(*ctl);
       size_t before = feedback.animation.shown.size();
-      Click(Find<QPushButton>(page, form.buttons[1]));
-      for (const std::string& p : form.pictures) QCOMPARE(Find<QLabel>(page, p)->accessibleName(), QStringLiteral("正确"));
+      PageDriver::click(PageDriver::findIn<QPushButton>(page, form.buttons[1]));
+      for (const std::string& p : form.pictures) QCOMPARE(PageDriver::findIn<QLabel>(page, p)->accessibleName(), QStringLiteral("正确"));
       QCOMPARE(feedback.animation.shown.size(), before + 1);
       QCOMPARE(feedback.animation.shown.back().first, 1);
-      auto* rowR = Find<QWidget>(page, form.panel + "_R");
-      Click(Find<QPushButton>(page, form.buttons[2]));
+      auto* rowR = PageDriver::findIn<QWidget>(page, form.panel + "_R");
+      PageDriver::click(PageDriver::findIn<QPushButton>(page, form.buttons[2]));
       QVERIFY(rowR->isVisible());
       ++checked;
     }
@@ -126,32 +87,33 @@ class Grade2ViewTest : public QObject {
     frame.show();
     frame.ShowModule(5, true);
     QWidget* page = frame.pageList()->currentWidget();
-    auto* tens = Find<QLabel>(page, "lblLJiaResult01_01");
-    auto* units = Find<QLabel>(page, "lblLJiaResult01_02");
-    Click(tens);
-    QVERIFY(Find<QSpinBox>(page, "edtLJiaResult01_01")->isVisible());
-    Click(units);
-    QVERIFY(!Find<QSpinBox>(page, "edtLJiaResult01_01")->isVisible());
-    QVERIFY(Find<QSpinBox>(page, "edtLJiaResult01_02")->isVisible());
-    Find<QSpinBox>(page, "edtLJiaResult01_02")->setValue(7);
-    QCOMPARE(Find<QLabel>(page, "lblLJiaShuShi02_01_02")->text(), QStringLiteral("7"));
-    QCOMPARE(Find<QLabel>(page, "lblLJiaShuShi02_01_01")->text(), QString());
+    auto* tens = PageDriver::findIn<QLabel>(page, "lblLJiaResult01_01");
+    auto* units = PageDriver::findIn<QLabel>(page, "lblLJiaResult01_02");
+    PageDriver::click(tens);
+    QVERIFY(PageDriver::findIn<QSpinBox>(page, "edtLJiaResult01_01")->isVisible());
+    PageDriver::click(units);
+    QVERIFY(!PageDriver::findIn<QSpinBox>(page, "edtLJiaResult01_01")->isVisible());
+    QVERIFY(PageDriver::findIn<QSpinBox>(page, "edtLJiaResult01_02")->isVisible());
+    PageDriver::findIn<QSpinBox>(page, "edtLJiaResult01_02")->setValue(7);
+    QCOMPARE(PageDriver::findIn<QLabel>(page, "lblLJiaShuShi02_01_02")->text(), QStringLiteral("7"));
+    // Leaving the tens editor wrote its value; its mirror shows it too.
+    QCOMPARE(PageDriver::findIn<QLabel>(page, "lblLJiaShuShi02_01_01")->text(), tens->text());
 
     TExerciseController* ctl = frame.controller("g2.chain_add");
-    FillRight(frame, page, *ctl);
-    Click(Find<QPushButton>(page, "btnLJOk"));
-    QCOMPARE(Find<QLabel>(page, "imgLianJiaResult")->accessibleName(), QStringLiteral("正确"));
+    PageDriver(frame).fillRight(*ctl);
+    PageDriver::click(PageDriver::findIn<QPushButton>(page, "btnLJOk"));
+    QCOMPARE(PageDriver::findIn<QLabel>(page, "imgLianJiaResult")->accessibleName(), QStringLiteral("正确"));
     const Instance& i = ctl->instance();
-    QCOMPARE(Find<QLabel>(page, "lblLianJiaResult")->text().toLongLong(), i.num.at("a") + i.num.at("b") + i.num.at("c"));
+    QCOMPARE(PageDriver::findIn<QLabel>(page, "lblLianJiaResult")->text().toLongLong(), i.num.at("a") + i.num.at("b") + i.num.at("c"));
     for (const char* carry : {"lblLJinWei01", "lblLJinWei02"}) {
-      QString t = Find<QLabel>(page, carry)->text();
+      QString t = PageDriver::findIn<QLabel>(page, carry)->text();
       QVERIFY2(t == QStringLiteral("1") || t.isEmpty(), carry);
     }
     // 下一题 empties the slots and the mirrors.
-    Click(Find<QPushButton>(page, "btnLJNext"));
+    PageDriver::click(PageDriver::findIn<QPushButton>(page, "btnLJNext"));
     QCOMPARE(tens->text(), QStringLiteral("?"));
-    QCOMPARE(Find<QLabel>(page, "lblLJiaShuShi02_01_02")->text(), QString());
-    QCOMPARE(Find<QLabel>(page, "lblLianJiaResult")->text(), QStringLiteral("?"));
+    QCOMPARE(PageDriver::findIn<QLabel>(page, "lblLJiaShuShi02_01_02")->text(), QString());
+    QCOMPARE(PageDriver::findIn<QLabel>(page, "lblLianJiaResult")->text(), QStringLiteral("?"));
   }
 
   // Digits of one place sit in one column, as in an exercise book: the top
@@ -163,7 +125,7 @@ class Grade2ViewTest : public QObject {
     frame.ShowModule(3, true);
     QWidget* page = frame.pageList()->currentWidget();
     auto centre = [&](const char* name) {
-      QWidget* w = Find<QWidget>(page, name);
+      QWidget* w = PageDriver::findIn<QWidget>(page, name);
       return w->mapTo(page, w->rect().center()).x();
     };
     int units = centre("lblJiaShu01_02"), tens = centre("lblJiaShu01_01");
@@ -187,28 +149,54 @@ class Grade2ViewTest : public QObject {
       if (ctl->instance().expect.at("ckJianFaIn100_Jie01") == "1") break;
     }
     QWidget* page = frame.pageList()->currentWidget();
-    auto* box = Find<QCheckBox>(page, "ckJianFaIn100_Jie01");
-    auto* dot = Find<QLabel>(page, "ckJianFaIn100_Jie01_Dot");
+    auto* box = PageDriver::findIn<QCheckBox>(page, "ckJianFaIn100_Jie01");
+    auto* dot = PageDriver::findIn<QLabel>(page, "ckJianFaIn100_Jie01_Dot");
     QVERIFY(box->isVisible() && !dot->isVisible());
-    Click(box);
+    PageDriver::click(box);
     QVERIFY(!box->isVisible() && dot->isVisible());
     QVERIFY(!box->isChecked());
-    Click(dot);
+    PageDriver::click(dot);
     QVERIFY(box->isVisible() && !dot->isVisible());
 
-    FillRight(frame, page, *ctl);  // the answer without the dot
-    Click(box);
-    Click(dot);
-    Click(Find<QPushButton>(page, "btnJianFaShuShiOK"));
-    QCOMPARE(Find<QLabel>(page, "imgJianFaShuShiResult")->accessibleName(), QStringLiteral("错误"));
-    Click(box);
-    Click(Find<QPushButton>(page, "btnJianFaShuShiOK"));
-    QCOMPARE(Find<QLabel>(page, "imgJianFaShuShiResult")->accessibleName(), QStringLiteral("正确"));
-    Click(Find<QPushButton>(page, "btnJiaFaShuShiRight"));
-    QVERIFY(Find<QLabel>(page, "ckJianFaIn100_Jie01R")->isVisible());
+    PageDriver(frame).fillRight(*ctl);  // the answer without the dot
+    PageDriver::click(box);
+    PageDriver::click(dot);
+    PageDriver::click(PageDriver::findIn<QPushButton>(page, "btnJianFaShuShiOK"));
+    QCOMPARE(PageDriver::findIn<QLabel>(page, "imgJianFaShuShiResult")->accessibleName(), QStringLiteral("错误"));
+    PageDriver::click(box);
+    PageDriver::click(PageDriver::findIn<QPushButton>(page, "btnJianFaShuShiOK"));
+    QCOMPARE(PageDriver::findIn<QLabel>(page, "imgJianFaShuShiResult")->accessibleName(), QStringLiteral("正确"));
+    PageDriver::click(PageDriver::findIn<QPushButton>(page, "btnJiaFaShuShiRight"));
+    QVERIFY(PageDriver::findIn<QLabel>(page, "ckJianFaIn100_Jie01R")->isVisible());
   }
 
   // "国际标准书写" renames the units of the question and of a revealed
+  // The borrow box answers clicks on at least 24 x 24 pixels, drawn as
+  // before; a screen reader's toggle sets the mark as a click does.
+  void borrowMarkTargetAndAccessibleToggle() {
+    lumadi::RecordingFeedback feedback;
+    TfrmXiaoXue02 frame;
+    frame.resize(1280, 800);
+    frame.show();
+    frame.ShowModule(4, true);
+    QWidget* page = frame.pageList()->currentWidget();
+    auto* box = PageDriver::findIn<QCheckBox>(page, "ckJianFaIn100_Jie01");
+    auto* dot = PageDriver::findIn<QLabel>(page, "ckJianFaIn100_Jie01_Dot");
+    QVERIFY(box->width() >= 24 && box->height() >= 24);
+    QVERIFY(dot->width() >= 24 && dot->height() >= 24);
+    // A click near the box's corner counts.
+    QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(2, 2));
+    QVERIFY(dot->isVisible() && !box->isVisible());
+    QTest::mouseClick(dot, Qt::LeftButton, {}, QPoint(2, 2));
+    QVERIFY(box->isVisible() && !dot->isVisible());
+    QAccessibleInterface* a = QAccessible::queryAccessibleInterface(box);
+    QVERIFY(a && a->actionInterface());
+    a->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
+    QVERIFY(dot->isVisible() && !box->isVisible());
+    auto entry = frame.controller("g2.written_sub_100")->view()->entry();
+    QCOMPARE(entry.text["ckJianFaIn100_Jie01"], std::string("1"));
+  }
+
   // right-answer row at once; the numbers stay.
   void unitToggle() {
     lumadi::RecordingFeedback feedback;
@@ -217,20 +205,20 @@ class Grade2ViewTest : public QObject {
     frame.show();
     frame.ShowModule(1, true);
     QWidget* page = frame.pageList()->currentWidget();
-    auto* number = Find<QLabel>(page, "lblChangDuHuanSuan_Num01");
-    auto* unit = Find<QLabel>(page, "lblChangDuHuanSuan_DanWei01");
+    auto* number = PageDriver::findIn<QLabel>(page, "lblChangDuHuanSuan_Num01");
+    auto* unit = PageDriver::findIn<QLabel>(page, "lblChangDuHuanSuan_DanWei01");
     QString before = number->text();
-    Click(Find<QPushButton>(page, "btnChangDuHuanSuan_RightAnswer"));
-    auto* box = Find<QCheckBox>(page, "ckChangDuHuanSuan_GuoJi");
+    PageDriver::click(PageDriver::findIn<QPushButton>(page, "btnChangDuHuanSuan_RightAnswer"));
+    auto* box = PageDriver::findIn<QCheckBox>(page, "ckChangDuHuanSuan_GuoJi");
     QCOMPARE(box->text(), QStringLiteral("国际标准书写"));
     box->setChecked(true);
     QVERIFY(QStringList({"cm", "dm", "m"}).contains(unit->text()));
-    QCOMPARE(Find<QLabel>(page, "lblChangDuHuanSuan_DanWei01R")->text(), unit->text());
+    QCOMPARE(PageDriver::findIn<QLabel>(page, "lblChangDuHuanSuan_DanWei01R")->text(), unit->text());
     QCOMPARE(number->text(), before);
-    QCOMPARE(Find<QLabel>(page, "lblChangDuHuanSuan_Num01R")->text(), before);
+    QCOMPARE(PageDriver::findIn<QLabel>(page, "lblChangDuHuanSuan_Num01R")->text(), before);
     box->setChecked(false);
     QVERIFY(!QStringList({"cm", "dm", "m"}).contains(unit->text()));
-    QCOMPARE(Find<QLabel>(page, "lblChangDuHuanSuan_DanWei01R")->text(), unit->text());
+    QCOMPARE(PageDriver::findIn<QLabel>(page, "lblChangDuHuanSuan_DanWei01R")->text(), unit->text());
   }
 
   void memos() {
@@ -268,9 +256,9 @@ class Grade2ViewTest : public QObject {
         TExerciseController* ctl = frame.controller(id);
         if (!ctl->view()->isVisible()) continue;
         const Form& form = ctl->kind().form(0);
-        FillRight(frame, page, *ctl);
-        Click(Find<QPushButton>(page, form.buttons[1]));
-        Click(Find<QPushButton>(page, form.buttons[2]));
+        PageDriver(frame).fillRight(*ctl);
+        PageDriver::click(PageDriver::findIn<QPushButton>(page, form.buttons[1]));
+        PageDriver::click(PageDriver::findIn<QPushButton>(page, form.buttons[2]));
       }
       QTest::qWait(50);
       QVERIFY(frame.grab().save(QStringLiteral("%1/grade2_tag%2.png").arg(dir).arg(tag)));

@@ -9,9 +9,11 @@
 #include <memory>
 
 #include "AllGrades.h"
+#include "PageDriver.h"
 #include "AreaFigure.h"
 #include "AreaPainter.h"
 #include "ExerciseController.h"
+#include "FigureView.h"
 #include "FormView.h"
 #include "RecordingFeedback.h"
 #include "TempDir.h"
@@ -20,61 +22,11 @@
 #include "UntXiaoXue03.h"
 
 using namespace lumadi::practice;
+using lumadi::practice::testing::PageDriver;
 
 namespace {
 
 const GradeDef& Grade3Def() { return *AllExercises().grade(3); }
-
-template <class W>
-W* Find(QWidget* in, const std::string& name) {
-  W* w = in->findChild<W*>(QString::fromStdString(name));
-  if (!w) qWarning("no control %s", name.c_str());
-  return w;
-}
-
-void Click(QWidget* w) { QTest::mouseClick(w, Qt::LeftButton); }
-
-// Fills one slot with `text` the way a pupil would.
-void Fill(TfrmXiaoXue03& frame, QWidget* page, const SlotDef& slot, const std::string& text) {
-  if (slot.input == Input::BorrowMark) {
-    // Clicking the check box turns it into the dot.
-    if (text != "1") return;
-    auto* box = Find<QCheckBox>(page, slot.name);
-    QVERIFY(box && box->isVisible());
-    box->click();
-    QVERIFY(!box->isVisible());
-    return;
-  }
-  auto* label = Find<QLabel>(page, slot.name);
-  QVERIFY(label);
-  Click(label);
-  if (slot.input == Input::Symbol) {
-    QMenu* menu = frame.symbolMenu(QString::fromStdString(slot.menu));
-    QVERIFY(menu);
-    for (QAction* a : menu->actions())
-      if (a->text().toStdString() == text) a->trigger();
-    menu->close();
-    QCOMPARE(label->text().toStdString(), text);
-    return;
-  }
-  auto* spin = Find<QSpinBox>(page, slot.editor);
-  QVERIFY(spin);
-  QVERIFY(spin->isVisible());
-  // A pupil steps away from the value and back when it is already there.
-  int value = std::stoi(text);
-  if (spin->value() == value) spin->setValue(value == spin->minimum() ? value + 1 : value - 1);
-  spin->setValue(value);
-  QVERIFY2(label->text().toStdString() == text,
-           qPrintable(QStringLiteral("%1 shows %2, want %3 (spin %4..%5)").arg(QString::fromStdString(slot.name),
-               label->text(), QString::fromStdString(text)).arg(spin->minimum()).arg(spin->maximum())));
-}
-
-// Fills every shown slot of the exercise with its right answer.
-void FillAll(TfrmXiaoXue03& frame, QWidget* page, const TExerciseController& ctl) {
-  auto answers = ctl.kind().answers(ctl.instance());
-  for (const SlotDef& s : ctl.kind().form(0).answerSlots)
-    if (!ctl.instance().hidden.count(s.name)) Fill(frame, page, s, answers[s.name]);
-}
 
 }  // namespace
 
@@ -123,18 +75,18 @@ class Grade3ViewTest : public QObject {
       auto answers = ctl->kind().answers(ctl->instance());
 
       // Unanswered: wrong.
-      Click(Find<QPushButton>(page, form.buttons[1]));
-      auto* picture = Find<QLabel>(page, form.pictures[0]);
+      PageDriver::click(PageDriver::findIn<QPushButton>(page, form.buttons[1]));
+      auto* picture = PageDriver::findIn<QLabel>(page, form.pictures[0]);
       QCOMPARE(picture->accessibleName(), QStringLiteral("错误"));
       QCOMPARE(feedback.animation.shown.back().first, 2);
 
-      FillAll(frame, page, *ctl);
-      Click(Find<QPushButton>(page, form.buttons[1]));
+      PageDriver(frame).fillRight(*ctl);
+      PageDriver::click(PageDriver::findIn<QPushButton>(page, form.buttons[1]));
       for (const std::string& name : form.pictures)
-        QCOMPARE(Find<QLabel>(page, name)->accessibleName(), QStringLiteral("正确"));
+        QCOMPARE(PageDriver::findIn<QLabel>(page, name)->accessibleName(), QStringLiteral("正确"));
       QCOMPARE(feedback.animation.shown.back().first, 1);
 
-      Click(Find<QPushButton>(page, form.buttons[2]));
+      PageDriver::click(PageDriver::findIn<QPushButton>(page, form.buttons[2]));
       // The right-answer copy shows the tidied answers (no "0" carries, no
       // leading zeros; borrow marks as dots).
       Entry right;
@@ -142,7 +94,7 @@ class Grade3ViewTest : public QObject {
       ctl->kind().normalise(ctl->instance(), right);
       for (const SlotDef& s : form.answerSlots) {
         if (ctl->instance().hidden.count(s.name) || s.input == Input::BorrowMark) continue;
-        auto* r = Find<QLabel>(page, s.name + "R");
+        auto* r = PageDriver::findIn<QLabel>(page, s.name + "R");
         QVERIFY(r && r->isVisible());
         QCOMPARE(r->text().toStdString(), right.text[s.name]);
       }
@@ -150,7 +102,7 @@ class Grade3ViewTest : public QObject {
       // the question and in the right-answer row.
       for (const auto& [label, unit] : ctl->instance().units) {
         if (label == grade3::kAreaSideUnit) continue;
-        auto* q = Find<QLabel>(page, label);
+        auto* q = PageDriver::findIn<QLabel>(page, label);
         QVERIFY(q);
         QVERIFY(!q->text().isEmpty());
         QVERIFY(q->text().toStdString() != lumadi::kLangNotFound);
@@ -159,10 +111,10 @@ class Grade3ViewTest : public QObject {
       }
 
       // 下一题 clears the mark and the slots.
-      Click(Find<QPushButton>(page, form.buttons[0]));
+      PageDriver::click(PageDriver::findIn<QPushButton>(page, form.buttons[0]));
       QVERIFY(picture->pixmap().isNull());
       for (const SlotDef& s : form.answerSlots)
-        if (s.input != Input::BorrowMark) QCOMPARE(Find<QLabel>(page, s.name)->text(), QStringLiteral("?"));
+        if (s.input != Input::BorrowMark) QCOMPARE(PageDriver::findIn<QLabel>(page, s.name)->text(), QStringLiteral("?"));
     }
   }
 
@@ -182,16 +134,16 @@ class Grade3ViewTest : public QObject {
     QCOMPARE(box->text(), QStringLiteral("国际标准书写"));
     QVERIFY(!box->isChecked());
     auto answers = ctl->kind().answers(ctl->instance());
-    for (const SlotDef& s : form.answerSlots) Fill(frame, page, s, answers[s.name]);
-    Click(Find<QPushButton>(page, form.buttons[1]));
-    Click(Find<QPushButton>(page, form.buttons[2]));
+    for (const SlotDef& s : form.answerSlots) PageDriver(frame).fill(s, answers[s.name]);
+    PageDriver::click(PageDriver::findIn<QPushButton>(page, form.buttons[1]));
+    PageDriver::click(PageDriver::findIn<QPushButton>(page, form.buttons[2]));
     box->click();
-    auto* unit = Find<QLabel>(page, "lblMianJiDanWeiJinLvDanWei01");
+    auto* unit = PageDriver::findIn<QLabel>(page, "lblMianJiDanWeiJinLvDanWei01");
     QVERIFY(unit->text().endsWith(QStringLiteral("㎡")));
-    QCOMPARE(Find<QLabel>(page, "lblMianJiDanWeiJinLvDanWei01R")->text(), unit->text());
-    QCOMPARE(Find<QLabel>(page, form.pictures[0])->accessibleName(), QStringLiteral("正确"));
+    QCOMPARE(PageDriver::findIn<QLabel>(page, "lblMianJiDanWeiJinLvDanWei01R")->text(), unit->text());
+    QCOMPARE(PageDriver::findIn<QLabel>(page, form.pictures[0])->accessibleName(), QStringLiteral("正确"));
     const std::string& slot = form.answerSlots[0].name;
-    QCOMPARE(Find<QLabel>(page, slot)->text().toStdString(), answers[slot]);
+    QCOMPARE(PageDriver::findIn<QLabel>(page, slot)->text().toStdString(), answers[slot]);
   }
 
   // The rectangle is painted to scale in its colour, nothing outside it
@@ -212,6 +164,86 @@ class Grade3ViewTest : public QObject {
     QCOMPARE(img.pixelColor(30, 120).red(), 200);                                   // the outline, opaque
     QCOMPARE(img.pixelColor(120, 80), QColor(Qt::white));                            // above the rectangle
     QCOMPARE(img.pixelColor(20, 20), QColor(Qt::white));
+  }
+
+  // A mirror shows its slot's text after every write: the same value typed
+  // again and leaving the editor included. Pages 4-6 keep their spin values
+  // between exercises, page 7 puts them back.
+  void mirrorsNeverGoStale_data() {
+    QTest::addColumn<int>("tag");
+    QTest::addColumn<bool>("keeps");
+    QTest::newRow("加法验算 keeps") << 6 << true;
+    QTest::newRow("减法验算 resets") << 7 << false;
+  }
+
+  void mirrorsNeverGoStale() {
+    QFETCH(int, tag);
+    QFETCH(bool, keeps);
+    lumadi::RecordingFeedback feedback;
+    TfrmXiaoXue03 frame;
+    frame.resize(1280, 800);
+    frame.show();
+    QApplication::setActiveWindow(&frame);
+    QVERIFY(QTest::qWaitForWindowActive(&frame));
+    frame.ShowModule(tag, true);
+    PageDriver page(frame);
+    TExerciseController* ctl = frame.controller(Grade3Def().module(tag)->kinds.at(0));
+    // The last mirrored slot: the units place, shown in every draw.
+    const SlotDef* mirrored = nullptr;
+    for (const SlotDef& s : ctl->kind().form(0).answerSlots)
+      if (!s.mirrors.empty() && !ctl->instance().hidden.count(s.name)) mirrored = &s;
+    QVERIFY(mirrored);
+    auto* label = page.find<QLabel>(mirrored->name);
+    auto* spin = page.find<QSpinBox>(mirrored->editor);
+    auto* mirror = page.find<QLabel>(mirrored->mirrors[0]);
+    page.fill(*mirrored, "7");
+    QCOMPARE(mirror->text(), QStringLiteral("7"));
+    page.press(*ctl, 0);  // 下一题
+    QCOMPARE(label->text(), QStringLiteral("?"));
+    QCOMPARE(mirror->text(), QString());
+    // Leaving the editor writes, even when the value did not change.
+    PageDriver::click(label);
+    QVERIFY(spin->isVisible());
+    QCOMPARE(spin->value(), keeps ? 7 : spin->minimum());
+    page.find<QPushButton>(ctl->kind().form(0).buttons[1])->setFocus();
+    QVERIFY(!spin->isVisible());
+    QCOMPARE(label->text(), QString::number(spin->value()));
+    QCOMPARE(mirror->text(), label->text());
+    // The same value typed once more: slot and mirror show it.
+    page.press(*ctl, 0);
+    QCOMPARE(mirror->text(), QString());
+    label->setFocus();
+    PageDriver::type(keeps ? "7\n" : "0\n");
+    QCOMPARE(label->text(), keeps ? QStringLiteral("7") : QStringLiteral("0"));
+    QCOMPARE(mirror->text(), label->text());
+  }
+
+  // The rectangle is named for a screen reader, and its side texts are
+  // drawn dark enough to read (the fill keeps its colour).
+  void areaPictureReads() {
+    grade3::RegisterAreaPainter();
+    Instance inst;
+    inst.fig = {{"l", 5}, {"w", 3}, {"red", 255}, {"green", 220}, {"blue", 0}};
+    inst.text[grade3::kAreaSideUnit] = "厘米";
+    QCOMPARE(grade3::DescribeAreaRectangle(inst), QStringLiteral("长方形：长 5 厘米，宽 3 厘米"));
+    for (QColor c : {QColor(255, 220, 0), QColor(0, 200, 255), QColor(30, 30, 30), QColor(255, 255, 255)}) {
+      double l = grade3::Luminance(grade3::ReadableOnWhite(c));
+      QVERIFY2(1.05 / (l + 0.05) >= 4.5, qPrintable(c.name()));
+    }
+    QCOMPARE(grade3::ReadableOnWhite(QColor(30, 30, 30)), QColor(30, 30, 30));  // dark enough already
+
+    TfrmXiaoXue03 frame;
+    frame.resize(1280, 800);
+    frame.show();
+    frame.ShowModule(20, true);
+    const Instance& shown = frame.controller("g3.rectangle_area")->instance();
+    auto* figure = frame.pageList()->currentWidget()->findChild<TFigureView*>();
+    QVERIFY(figure);
+    QCOMPARE(figure->accessibleName(), grade3::DescribeAreaRectangle(shown));
+    // "国际标准书写" reads at the size of the page's captions.
+    auto* box = frame.pageList()->currentWidget()->findChild<QCheckBox*>();
+    QVERIFY(box);
+    QCOMPARE(box->font().pixelSize(), 20);
   }
 
   void unknownTagDoesNothing() {
@@ -242,9 +274,9 @@ class Grade3ViewTest : public QObject {
         TExerciseController* ctl = frame.controller(id);
         if (!ctl) continue;
         const Form& form = ctl->kind().form(0);
-        FillAll(frame, page, *ctl);
-        Click(Find<QPushButton>(page, form.buttons[1]));
-        Click(Find<QPushButton>(page, form.buttons[2]));
+        PageDriver(frame).fillRight(*ctl);
+        PageDriver::click(PageDriver::findIn<QPushButton>(page, form.buttons[1]));
+        PageDriver::click(PageDriver::findIn<QPushButton>(page, form.buttons[2]));
       }
       QVERIFY(frame.grab().save(QStringLiteral("%1/grade3-tag%2.png").arg(dir).arg(tag)));
     }

@@ -1,7 +1,13 @@
 // The generic practice views on a small made-up grade: number and symbol
 // slots, the check cycle and its marks, the resize rules and backgrounds.
+#include <QAccessible>
+#include <QLineEdit>
 #include <QMenu>
+#include <QRadioButton>
+#include <QTabWidget>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSpinBox>
 #include <QtTest>
 
@@ -62,6 +68,61 @@ class StuckKind : public ExerciseKind {
   }
 };
 
+// "Is 7 even?" with a radio pair: 是 / 不是; the second is right.
+class ChoiceKind : public ExerciseKind {
+ public:
+  ChoiceKind() : ExerciseKind("t.choice", MakeForm()) {}
+  Instance generate(Dice&) const override {
+    Instance i;
+    i.text = {{"lblQ", "7 是偶数吗？"}};
+    i.expect = {{"rbYes", ""}, {"rbNo", "1"}};
+    return i;
+  }
+
+ private:
+  static Form MakeForm() {
+    SlotDef yes, no;
+    yes.name = "rbYes";
+    yes.input = no.input = Input::Radio;
+    yes.group = no.group = "even";
+    yes.text = "是";
+    no.name = "rbNo";
+    no.text = "不是";
+    return FormBuilder(Form::Kind::Choice, "pnlChoice")
+        .title("判断")
+        .text("lblQ").br().slot(yes).slot(no)
+        .picture("imgChoice")
+        .buttons("btnChoiceNext", "btnChoiceOK", "btnChoiceRight")
+        .build();
+  }
+};
+
+// A word of at most as many letters as this draw allows.
+class WordKind : public ExerciseKind {
+ public:
+  WordKind() : ExerciseKind("t.word", MakeForm()) {}
+  Instance generate(Dice& dice) const override {
+    Instance i;
+    i.maxLen["edWord"] = dice.between(3, 3);
+    i.text = {{"lblW", "三个字母"}};
+    i.expect = {{"edWord", "abc"}};
+    return i;
+  }
+
+ private:
+  static Form MakeForm() {
+    SlotDef word;
+    word.name = "edWord";
+    word.input = Input::Text;
+    word.maxLen = 8;
+    return FormBuilder(Form::Kind::Row, "pnlWord")
+        .text("lblW").slot(word)
+        .picture("imgWord")
+        .buttons("btnWordNext", "btnWordOK", "btnWordRight")
+        .build();
+  }
+};
+
 struct Sample {
   Registry registry;
   GradeDef grade;
@@ -69,11 +130,17 @@ struct Sample {
     registry.add(std::make_unique<SampleKind>("t.one", "pnlOne"));
     registry.add(std::make_unique<SampleKind>("t.two", "pnlTwo"));
     registry.add(std::make_unique<StuckKind>());
+    registry.add(std::make_unique<ChoiceKind>());
+    registry.add(std::make_unique<WordKind>());
     grade.grade = 9;
     grade.resize = rule;
-    grade.pages = {{"PageOne", {"t.one"}, true}, {"PageTwo", {"t.two"}, false}, {"PageStuck", {"t.stuck"}, true}};
+    grade.pages = {{"PageOne", {"t.one"}, true}, {"PageTwo", {"t.two"}, false}, {"PageStuck", {"t.stuck"}, true},
+                   {"PageTabs", {"t.choice", "t.word"}, true, {"判断", "填写"}}, {"PageSoon", {}, true}};
     grade.modules = {{9, 1, 0, "one", {"t.one"}, false}, {9, 2, 1, "two", {"t.two"}, false},
                      {9, 3, 2, "stuck", {"t.stuck"}, false}};
+    grade.modules.push_back({9, 4, 3, "choice", {"t.choice"}, false, {}, 0});
+    grade.modules.push_back({9, 5, 3, "word", {"t.word"}, false, {}, 1});
+    grade.modules.push_back({9, 6, 4, "soon", {}, false});
     grade.menus = {{"pmSample", {{">", 1, ">"}, {"=", 2, "="}, {"<", 3, "<"}}}};
   }
 };
@@ -190,7 +257,7 @@ class PracticeViewsTest : public QObject {
     QTest::addColumn<int>("rule");
     QTest::addColumn<QSize>("frameSize");
     QTest::newRow("centred") << int(ResizeRule::CentreTagZero) << QSize(1200, 900);
-    QTest::newRow("smaller frame, negative") << int(ResizeRule::CentreTagZero) << QSize(120, 80);
+    QTest::newRow("smaller frame, scrolls") << int(ResizeRule::CentreTagZero) << QSize(120, 80);
     QTest::newRow("clamped") << int(ResizeRule::CentreAllClamped) << QSize(120, 80);
   }
 
@@ -208,13 +275,21 @@ class PracticeViewsTest : public QObject {
     two->move(7, 9);
     frame.resize(frameSize);
     QTest::qWait(1);
-    int x = frameSize.width() / 2 - one->width() / 2, y = frameSize.height() / 2 - one->height() / 2;
+    // A panel larger than its page starts at the page's margin (8 pixels),
+    // and the page scrolls to the rest: nothing is cut off out of reach.
+    auto centred = [](int room, int size) { return size + 16 <= room ? room / 2 - size / 2 : 8; };
+    QPoint oneAt(centred(frameSize.width(), one->width()), centred(frameSize.height(), one->height()));
+    QCOMPARE(one->pos(), oneAt);
+    QScrollArea* area = frame.scrollAreas(0).at(0);
+    QVERIFY(area->widget()->width() >= one->x() + one->width());
+    QVERIFY(area->widget()->height() >= one->y() + one->height());
     if (rule == int(ResizeRule::CentreAllClamped)) {
-      QCOMPARE(one->pos(), QPoint(std::max(0, x), std::max(0, y)));
-      QCOMPARE(two->pos().x(), std::max(0, frameSize.width() / 2 - two->width() / 2));
+      QCOMPARE(two->pos().x(), centred(frameSize.width(), two->width()));
     } else {
-      QCOMPARE(one->pos(), QPoint(x, y));
       QCOMPARE(two->pos(), QPoint(7, 9));
+      QScrollArea* shown = frame.scrollAreas(1).at(0);
+      // The page that shows has scroll bars when its panels need them.
+      QCOMPARE(shown->horizontalScrollBar()->isVisible(), two->x() + two->width() > shown->viewport()->width());
     }
   }
 
@@ -228,6 +303,159 @@ class PracticeViewsTest : public QObject {
     QVERIFY(back);
     QCOMPARE(back->palette().color(QPalette::Window), QColor(Qt::white));
     QVERIFY(!Find<QWidget>(frame.pageList()->widget(1), "Back01"));
+  }
+
+  // Keyboard: the first "?" has the focus; a digit opens the editor with it;
+  // a symbol the menu offers fills a symbol slot, others do nothing; Escape
+  // leaves the editor and the slot as they were; Enter moves on and, on the
+  // last slot, presses 确定; Tab follows the reading order to the buttons.
+  void keyboardAnswering() {
+    lumadi::RecordingFeedback feedback;
+    Sample s;
+    TPracticeFrame frame(s.grade, s.registry);
+    frame.show();
+    QApplication::setActiveWindow(&frame);
+    QVERIFY(QTest::qWaitForWindowActive(&frame));
+    frame.ShowModule(1, true);
+    auto* sym = Find<QLabel>(&frame, "lblSym");
+    auto* ans = Find<QLabel>(&frame, "lblAns");
+    auto* spin = Find<QSpinBox>(&frame, "edtAns");
+    QCOMPARE(QApplication::focusWidget(), sym);
+    QTest::keyClick(sym, Qt::Key_Plus);  // not in this menu
+    QCOMPARE(sym->text(), QStringLiteral("?"));
+    QTest::keyClicks(sym, QStringLiteral(">"));
+    QCOMPARE(sym->text(), QStringLiteral(">"));
+    QCOMPARE(frame.symbolTarget(QStringLiteral("pmSample")), sym);
+    QTest::keyClick(sym, Qt::Key_Return);
+    QCOMPARE(QApplication::focusWidget(), ans);
+    QTest::keyClicks(ans, QStringLiteral("1"));
+    QVERIFY(spin->isVisible());
+    QCOMPARE(QApplication::focusWidget(), spin);
+    QTest::keyClicks(spin, QStringLiteral("2"));
+    QCOMPARE(spin->value(), 12);
+    QCOMPARE(ans->text(), QStringLiteral("12"));
+    QTest::keyClick(spin, Qt::Key_Escape);
+    QVERIFY(!spin->isVisible());
+    QCOMPARE(ans->text(), QStringLiteral("?"));
+    QCOMPARE(QApplication::focusWidget(), ans);
+    QTest::keyClicks(ans, QStringLiteral("5"));
+    QTest::keyClick(spin, Qt::Key_Return);
+    QCOMPARE(ans->text(), QStringLiteral("5"));
+    QCOMPARE(ans->accessibleName(), QStringLiteral("答案空格 2: 5"));
+    auto* late = Find<QLabel>(&frame, "lblLate");
+    QCOMPARE(QApplication::focusWidget(), late);
+    QTest::keyClick(late, Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), Find<QPushButton>(&frame, "btnNext"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+    QCOMPARE(QApplication::focusWidget(), late);
+    QTest::keyClicks(late, QStringLiteral("2"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);  // the last slot: 确定
+    auto* pic = Find<QLabel>(&frame, "imgSample");
+    QCOMPARE(pic->accessibleName(),
+             QString::fromStdString(frame.controller("t.one")->instance().expect.at("lblSym")) == ">"
+                 ? QStringLiteral("正确")
+                 : QStringLiteral("错误"));
+    // Space opens the menu under the slot, not at the mouse pointer.
+    sym->setFocus();
+    QTest::keyClick(sym, Qt::Key_Space);
+    QMenu* menu = frame.symbolMenu(QStringLiteral("pmSample"));
+    QTRY_VERIFY(menu->isVisible());
+    QPoint under = sym->mapToGlobal(QPoint(0, sym->height()));
+    QVERIFY2((menu->pos() - under).manhattanLength() < 40, qPrintable(QStringLiteral("menu at %1,%2, slot at %3,%4")
+        .arg(menu->x()).arg(menu->y()).arg(under.x()).arg(under.y())));
+    // The menu is known to a screen reader.
+    QAccessibleInterface* a = QAccessible::queryAccessibleInterface(menu);
+    QVERIFY(a);
+    QCOMPARE(a->role(), QAccessible::PopupMenu);
+    QCOMPARE(a->text(QAccessible::Name), QStringLiteral("选择符号"));
+    menu->close();
+    // Ctrl+N is 下一题 and Ctrl+R 正确答案; the buttons say so.
+    QVERIFY(Find<QPushButton>(&frame, "btnNext")->toolTip().contains(QStringLiteral("Ctrl+N")));
+    QVERIFY(Find<QPushButton>(&frame, "btnRight")->toolTip().contains(QStringLiteral("Ctrl+R")));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_R, Qt::ControlModifier);
+    QVERIFY(Find<QWidget>(&frame, "pnlOne_R")->isVisible());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_F5);
+    QVERIFY(!Find<QWidget>(&frame, "pnlOne_R")->isVisible());
+    QCOMPARE(QApplication::focusWidget(), sym);
+    QCOMPARE(ans->text(), QStringLiteral("?"));
+    QCOMPARE(ans->accessibleName(), QStringLiteral("答案空格 2"));
+  }
+
+  // Opening a spin edit keeps it within its slot: nothing beside it moves.
+  void editorOpensWithinItsSlot() {
+    Sample s;
+    TPracticeFrame frame(s.grade, s.registry);
+    frame.show();
+    frame.ShowModule(1, true);
+    auto* ans = Find<QLabel>(&frame, "lblAns");
+    auto* slot = ans->parentWidget();
+    auto* after = Find<QLabel>(&frame, "lblEq");
+    QRect slotBefore = slot->geometry(), afterBefore = after->geometry();
+    Click(ans);
+    auto* spin = Find<QSpinBox>(&frame, "edtAns");
+    QVERIFY(spin->isVisible());
+    QCoreApplication::processEvents();
+    QCOMPARE(slot->geometry(), slotBefore);
+    QCOMPARE(after->geometry(), afterBefore);
+    QVERIFY(slot->rect().contains(spin->geometry()));
+  }
+
+  // A Choice form: a radio pair, one checked at a time; the right one
+  // checked is right, and the right-answer copy shows it checked.
+  // Pages with tabs: the module picks its tab. A text slot takes at most
+  // as many characters as this draw allows.
+  void choiceFormTabsAndLimits() {
+    lumadi::RecordingFeedback feedback;
+    Sample s;
+    TPracticeFrame frame(s.grade, s.registry);
+    frame.show();
+    frame.ShowModule(4, true);
+    QTabWidget* tabs = frame.tabs(3);
+    QVERIFY(tabs);
+    QCOMPARE(tabs->count(), 2);
+    QCOMPARE(tabs->tabText(0), QStringLiteral("判断"));
+    QCOMPARE(tabs->currentIndex(), 0);
+    auto* yes = Find<QRadioButton>(&frame, "rbYes");
+    auto* no = Find<QRadioButton>(&frame, "rbNo");
+    QCOMPARE(yes->text(), QStringLiteral("是"));
+    Click(yes);
+    Click(no);
+    QVERIFY(no->isChecked() && !yes->isChecked());
+    Click(Find<QPushButton>(&frame, "btnChoiceOK"));
+    QCOMPARE(Find<QLabel>(&frame, "imgChoice")->accessibleName(), QStringLiteral("正确"));
+    Click(Find<QPushButton>(&frame, "btnChoiceRight"));
+    QVERIFY(Find<QRadioButton>(&frame, "rbNoR")->isChecked());
+    QVERIFY(!Find<QRadioButton>(&frame, "rbYesR")->isChecked());
+    Click(Find<QPushButton>(&frame, "btnChoiceNext"));
+    QVERIFY(!no->isChecked() && !yes->isChecked());
+    Click(yes);
+    Click(Find<QPushButton>(&frame, "btnChoiceOK"));
+    QCOMPARE(Find<QLabel>(&frame, "imgChoice")->accessibleName(), QStringLiteral("错误"));
+    QCOMPARE(Find<QWidget>(&frame, "pnlChoice")->accessibleName(), QStringLiteral("判断"));
+
+    frame.ShowModule(5, true);
+    QCOMPARE(tabs->currentIndex(), 1);
+    auto* word = Find<QLineEdit>(&frame, "edWord");
+    QCOMPARE(word->maxLength(), 3);
+    QTest::keyClicks(word, QStringLiteral("abcd"));
+    QCOMPARE(word->text(), QStringLiteral("abc"));
+    Click(Find<QPushButton>(&frame, "btnWordOK"));
+    QCOMPARE(Find<QLabel>(&frame, "imgWord")->accessibleName(), QStringLiteral("正确"));
+  }
+
+  // A lesson without exercises says they are coming.
+  void unbuiltModuleShowsItsCard() {
+    Sample s;
+    TPracticeFrame frame(s.grade, s.registry);
+    frame.show();
+    QVERIFY(frame.HasModule(1));
+    QVERIFY(!frame.HasModule(6));
+    QVERIFY(!frame.HasModule(99));
+    frame.ShowModule(6, true);
+    QCOMPARE(frame.pageList()->currentIndex(), 4);
+    auto* card = Find<QLabel>(&frame, "lblComingSoon");
+    QVERIFY(card && card->isVisible());
+    QCOMPARE(card->text(), QStringLiteral("这一课的练习即将推出"));
   }
 
   void aGeneratorThatCannotFinishLeavesThePageAlone() {

@@ -7,6 +7,8 @@
 
 #include "SlotWidgets.h"
 
+#include <algorithm>
+
 namespace lumadi::practice {
 
 namespace {
@@ -37,9 +39,8 @@ QLabel[role="carrySlot"] {
   border: 1px dashed #4BA3E3; border-radius: 4px;
 }
 QLabel[role="rightCarry"] { font-size: 14px; font-weight: bold; color: #2E9E44; background: transparent; border: none; }
-QLabel[role="borrowDot"] { background: #1E6FD9; border: none; border-radius: 3px; }
-QLabel[role="borrowDot"]:focus { background: #F39C34; }
 QSpinBox { font-size: 20px; font-weight: bold; min-width: 0px; min-height: 0px; padding: 0px; }
+QLabel[role="borrowDotR"] { background: #1E6FD9; border: none; border-radius: 3px; }
 QFrame[role="columnBar"] { background: #1E4E8C; border: none; }
 )");
 }
@@ -57,45 +58,12 @@ void KeepSpaceWhenHidden(QWidget* w) {
 
 QLabel* Dot(QWidget* parent) {
   auto* dot = new QLabel(parent);
-  dot->setProperty("role", "borrowDot");
+  dot->setProperty("role", "borrowDotR");
   dot->setFixedSize(kDotSize, kDotSize);
   return dot;
 }
 
 }  // namespace
-
-TBorrowMark::TBorrowMark(const std::string& name, QWidget* parent)
-    : QWidget(parent), box_(new QCheckBox(this)), dot_(new TSlotLabel(QString(), this)) {
-  box_->setObjectName(Q(name));
-  box_->setAccessibleName(QStringLiteral("退位点"));
-  box_->setToolTip(QStringLiteral("退位点"));
-  dot_->setObjectName(Q(name + "_Dot"));
-  dot_->setProperty("role", "borrowDot");
-  dot_->setAccessibleName(QStringLiteral("退位点（已点）"));
-  dot_->setFixedSize(kDotSize, kDotSize);
-  dot_->hide();
-  auto* lay = new QHBoxLayout(this);
-  lay->setContentsMargins(0, 0, 0, 0);
-  lay->addWidget(box_, 0, Qt::AlignCenter);
-  lay->addWidget(dot_, 0, Qt::AlignCenter);
-  connect(box_, &QCheckBox::clicked, this, [this] {
-    setSet(true);
-    dot_->setFocus();
-  });
-  connect(dot_, &TSlotLabel::clicked, this, [this] {
-    setSet(false);
-    box_->setFocus();
-  });
-}
-
-QLabel* TBorrowMark::dot() const { return dot_; }
-
-void TBorrowMark::setSet(bool set) {
-  set_ = set;
-  box_->setChecked(false);
-  box_->setVisible(!set);
-  dot_->setVisible(set);
-}
 
 TColumnFormView::TColumnFormView(const Form& form, const std::vector<GridCell>& cells, bool right, QWidget* parent)
     : QWidget(parent), form_(form), right_(right), cellWidth_(form.cellWidth > 0 ? form.cellWidth : kDefaultCellWidth) {
@@ -114,6 +82,10 @@ TColumnFormView::TColumnFormView(const Form& form, const std::vector<GridCell>& 
     grid->addWidget(w, c.row, c.col, c.rowSpan, c.colSpan, align);
     cols = std::max(cols, c.col + c.colSpan);
   }
+  std::stable_sort(order_.begin(), order_.end(), [](TSlot* a, TSlot* b) {
+    auto key = [](TSlot* s) { return std::pair(s->property("cellRow").toInt(), s->property("cellCol").toInt()); };
+    return key(a) < key(b);
+  });
   for (int i = 0; i < cols; ++i) grid->setColumnMinimumWidth(i, cellWidth_);
   setFixedWidth(cols * cellWidth_);
 }
@@ -129,26 +101,27 @@ QWidget* TColumnFormView::buildCell(const GridCell& cell) {
   }
   if (t.kind == Token::Kind::Slot) {
     const SlotDef& def = form_.answerSlots.at(static_cast<size_t>(t.slot));
-    if (def.input == Input::BorrowMark) {
-      auto* mark = new TBorrowMark(def.name, this);
+    TSlot* made = MakeSlot(def, this);
+    cells_[def.name] = made;
+    answers_[def.name] = made;
+    KeepSpaceWhenHidden(made);
+    if (auto* mark = qobject_cast<TBorrowMark*>(made)) {
       mark->setFixedSize(cellWidth_, kSmallHeight);
-      marks_[def.name] = mark;
-      cells_[def.name] = mark;
-      KeepSpaceWhenHidden(mark);
-      return mark;
+    } else if (auto* slot = qobject_cast<TNumberSlot*>(made)) {
+      slot->label()->setProperty("role", def.small ? "carrySlot" : "digitSlot");
+      if (def.small) slot->setFixedSize(cellWidth_ - 10, kSmallHeight - 2);
+      else slot->setFixedSize(cellWidth_ - 4, kDigitHeight - 4);
+      slots_[def.name] = slot;
+      connect(slot->label(), &TSlotLabel::clicked, this, [this, slot] { openOnly(slot); });
+      connect(slot->label(), &TSlotLabel::keyActivated, this, [this, slot] { openOnly(slot); });
     }
-    auto* slot = new TNumberSlot(def, this);
-    slot->label()->setProperty("role", def.small ? "carrySlot" : "digitSlot");
-    slot->label()->setAccessibleName(def.small ? QStringLiteral("进位空格") : QStringLiteral("数字空格"));
-    if (def.small) slot->setFixedSize(cellWidth_ - 10, kSmallHeight - 2);
-    else slot->setFixedSize(cellWidth_ - 4, kDigitHeight - 4);
-    slots_[def.name] = slot;
-    cells_[def.name] = slot;
-    KeepSpaceWhenHidden(slot);
-    connect(slot->label(), &TSlotLabel::clicked, this, [this, slot] { openOnly(slot); });
-    connect(slot->editor(), &QSpinBox::valueChanged, this,
-            [this, def, slot] { copyMirrors(def, slot->label()->text()); });
-    return slot;
+    // A mirror shows its slot's text after every write, the same value and
+    // leaving the editor included.
+    connect(made, &TSlot::changed, this, [this, def](const QString& text) { copyMirrors(def, text); });
+    made->setProperty("cellRow", cell.row);
+    made->setProperty("cellCol", cell.col);
+    order_.push_back(made);
+    return made;
   }
   // A label: a given digit or sign, a mirror, the horizontal expression, or
   // in the right copy a slot's or a mark's answer.
@@ -199,22 +172,19 @@ void TColumnFormView::apply(const Instance& inst) {
 
 void TColumnFormView::reset() {
   closeEditors();
-  for (const auto& [name, slot] : slots_) slot->label()->setText(QStringLiteral("?"));
-  for (const auto& [name, mark] : marks_) mark->setSet(false);
+  for (const auto& [name, slot] : answers_) slot->clear(form_.keepSpinValues);
   for (const SlotDef& s : form_.answerSlots)
     for (const std::string& m : s.mirrors)
       if (auto it = labels_.find(m); it != labels_.end()) it->second->clear();
 }
 
 void TColumnFormView::readEntry(Entry& e) const {
-  for (const auto& [name, slot] : slots_) e.text[name] = slot->label()->text().toStdString();
-  for (const auto& [name, mark] : marks_) e.text[name] = mark->isSet() ? "1" : "";
+  for (const auto& [name, slot] : answers_) e.text[name] = slot->text().toStdString();
 }
 
 void TColumnFormView::writeEntry(const Entry& e) {
   for (const auto& [name, text] : e.text) {
-    if (auto s = slots_.find(name); s != slots_.end()) s->second->label()->setText(Q(text));
-    else if (auto m = marks_.find(name); m != marks_.end()) m->second->setSet(text == "1");
+    if (auto s = answers_.find(name); s != answers_.end()) s->second->setText(Q(text));
     else if (auto l = labels_.find(name); l != labels_.end()) l->second->setText(Q(text));
   }
 }

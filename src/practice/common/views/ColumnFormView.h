@@ -4,7 +4,6 @@
 // carry cells, borrow marks (check box <-> small blue dot), the bar, and
 // labels that mirror a slot as the pupil fills it. Built from the cells of a
 // Form; the right-answer copy is built from the same form with "R" names.
-#include <QCheckBox>
 #include <QLabel>
 #include <QWidget>
 #include <map>
@@ -15,26 +14,7 @@
 namespace lumadi::practice {
 
 class TNumberSlot;
-class TSlotLabel;
-
-// A borrow mark: a check box above the digit borrowed from. Clicking it
-// unticks and hides it and shows a small blue dot; clicking the dot brings
-// the check box back. The mark is set while the dot shows.
-class TBorrowMark : public QWidget {
-  Q_OBJECT
- public:
-  TBorrowMark(const std::string& name, QWidget* parent = nullptr);
-
-  bool isSet() const { return set_; }
-  void setSet(bool set);
-  QCheckBox* box() const { return box_; }
-  QLabel* dot() const;
-
- private:
-  QCheckBox* box_;
-  TSlotLabel* dot_;
-  bool set_ = false;
-};
+class TSlot;
 
 class TColumnFormView : public QWidget {
   Q_OBJECT
@@ -45,13 +25,16 @@ class TColumnFormView : public QWidget {
   bool isRightCopy() const { return right_; }
   // Texts and hidden cells of a new exercise (or of the revealed answer).
   void apply(const Instance& inst);
-  // Every slot "?", every mark unset, every mirror blank, editors closed.
+  // Every slot "?", every mark unset, every mirror blank, editors closed;
+  // spin edits back to their lowest value unless the form keeps them.
   void reset();
   // Adds what the slots and marks show to `e`.
   void readEntry(Entry& e) const;
   // Shows tidied texts: slots, marks, mirrors and other named labels.
   void writeEntry(const Entry& e);
   void closeEditors();
+  // The answer slots in reading order (row by row, left to right).
+  const std::vector<TSlot*>& slotsInOrder() const { return order_; }
 
   int columnWidth() const { return cellWidth_; }
 
@@ -59,6 +42,7 @@ class TColumnFormView : public QWidget {
   QWidget* buildCell(const GridCell& cell);
   void openOnly(TNumberSlot* slot);
   void copyMirrors(const SlotDef& def, const QString& text);
+  std::vector<TSlot*> order_;
 
   Form form_;
   bool right_;
@@ -66,7 +50,7 @@ class TColumnFormView : public QWidget {
   std::map<std::string, QLabel*> labels_;      // named labels (digits, mirrors, R copies)
   std::map<std::string, QWidget*> cells_;      // every named cell, for hiding
   std::map<std::string, TNumberSlot*> slots_;  // digit and carry slots by name
-  std::map<std::string, TBorrowMark*> marks_;
+  std::map<std::string, TSlot*> answers_;      // every answer slot by name
   std::map<std::string, QLabel*> dotsR_;       // right copy: borrow marks as dots
 };
 

@@ -32,6 +32,8 @@ void TExerciseController::NewExercise() {
   }
   ApplyUnits(*inst_, view_->standardUnits());
   view_->showInstance(*inst_);
+  // The pupil answers from the keyboard at once: the first "?" has the focus.
+  view_->focusFirstSlot();
   // Pages without buttons (the tables) have no exercise to announce.
   if (view_->button(0)) CommonAlgorithm().AnnounceNext();
 }

@@ -26,7 +26,7 @@ void PaintBranch(QPainter& p, QSizeF size, const Instance&) {
 
 std::map<std::string, FigureSpec>& Figures() {
   static std::map<std::string, FigureSpec> figures = {
-      {"branch", {PaintBranch, QSize(192, 64)}},
+      {"branch", {PaintBranch, QSize(192, 64), [](const Instance&) { return QStringLiteral("分解图：一个数分成两个数"); }}},
   };
   return figures;
 }
@@ -42,11 +42,13 @@ void RegisterFigure(const std::string& id, FigureSpec spec) { Figures()[id] = st
 
 TFigureView::TFigureView(const std::string& id, QWidget* parent) : QWidget(parent), spec_(FindFigure(id)) {
   if (spec_) setFixedSize(spec_->size);
+  setAccessibleName(QStringLiteral("图"));
   setAttribute(Qt::WA_TranslucentBackground);
 }
 
 void TFigureView::setInstance(const Instance& inst) {
   inst_ = inst;
+  if (spec_ && spec_->describe) setAccessibleName(spec_->describe(inst));
   update();
 }
 

@@ -12,9 +12,13 @@ namespace lumadi::practice {
 
 using FigurePainter = std::function<void(QPainter&, QSizeF, const Instance&)>;
 
+// What a screen reader hears for a picture of this instance.
+using FigureDescriber = std::function<QString(const Instance&)>;
+
 struct FigureSpec {
   FigurePainter paint;
   QSize size;  // the widget's fixed size
+  FigureDescriber describe = {};
 };
 
 // The painter registered under `id`, or nullptr.
@@ -22,6 +26,7 @@ const FigureSpec* FindFigure(const std::string& id);
 void RegisterFigure(const std::string& id, FigureSpec spec);
 
 class TFigureView : public QWidget {
+  Q_OBJECT
  public:
   TFigureView(const std::string& id, QWidget* parent = nullptr);
   void setInstance(const Instance& inst);

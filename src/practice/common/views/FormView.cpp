@@ -1,6 +1,8 @@
 #include "FormView.h"
 
 #include <QEvent>
+#include <QShortcut>
+#include <algorithm>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QVBoxLayout>
@@ -18,6 +20,7 @@ QString Q(const std::string& s) { return QString::fromStdString(s); }
 constexpr std::array<const char*, 3> kCaptions = {"下一题", "确定", "正确答案"};
 constexpr std::array<const char*, 3> kButtonRoles = {"next", "ok", "answer"};
 constexpr int kPictureSize = 32;
+constexpr QSize kTextPageSize(860, 500);
 
 }  // namespace
 
@@ -29,6 +32,7 @@ TFormView::TFormView(const Form& form, QWidget* parent) : QFrame(parent), form_(
     buildTextPage();
     return;
   }
+  setAccessibleName(form.title.empty() ? QStringLiteral("练习") : Q(form.title));
   auto* outer = new QVBoxLayout(this);
   outer->setContentsMargins(36, 28, 36, 24);
   outer->setSpacing(18);
@@ -37,6 +41,7 @@ TFormView::TFormView(const Form& form, QWidget* parent) : QFrame(parent), form_(
   QWidget* question = grid ? buildGrid(form.cells, false) : buildRow(form.tokens, false);
   rightBox_ = grid ? buildGrid(form.rightCells, true) : buildRow(form.rightTokens, true);
   rightBox_->setObjectName(Q(form.panel + "_R"));
+  rightBox_->setAccessibleName(QStringLiteral("正确答案"));
   QSizePolicy keep = rightBox_->sizePolicy();
   keep.setRetainSizeWhenHidden(true);
   rightBox_->setSizePolicy(keep);
@@ -52,25 +57,23 @@ TFormView::TFormView(const Form& form, QWidget* parent) : QFrame(parent), form_(
     pic->setObjectName(Q(name));
     pic->setFixedSize(kPictureSize, kPictureSize);
     pic->setScaledContents(true);
-    pic->setAccessibleName(QString());
+    pic->setAccessibleName(QStringLiteral("判断结果"));
     pictures_.push_back(pic);
     top->addSpacing(12);
     top->addWidget(pic);
   }
-  if (grid) {
-    // The written copy of a grid lies beside it.
-    top->addSpacing(40);
-    top->addWidget(rightBox_);
-  }
   top->addStretch();
-  outer->addLayout(top);
-  if (!grid) {
-    auto* below = new QHBoxLayout;
-    below->addStretch();
-    below->addWidget(rightBox_);
-    below->addStretch();
-    outer->addLayout(below);
-  }
+  // A written form's copy lies beside it while there is room, else below;
+  // a row's copy is always below.
+  body_ = new QBoxLayout(grid ? QBoxLayout::LeftToRight : QBoxLayout::TopToBottom);
+  body_->setSpacing(grid ? 40 : 18);
+  body_->addLayout(top);
+  auto* below = new QHBoxLayout;
+  below->addStretch();
+  below->addWidget(rightBox_);
+  below->addStretch();
+  body_->addLayout(below);
+  outer->addLayout(body_);
   if (!form.unitToggle.empty()) {
     unitToggle_ = new QCheckBox(QStringLiteral("国际标准书写"), this);
     unitToggle_->setObjectName(Q(form.unitToggle));
@@ -79,7 +82,25 @@ TFormView::TFormView(const Form& form, QWidget* parent) : QFrame(parent), form_(
     outer->addWidget(unitToggle_, 0, Qt::AlignHCenter);
   }
   outer->addWidget(buttonRow());
+  finishSlots();
   adjustSize();
+}
+
+int TFormView::wideWidth() const {
+  if (!body_ || textBox_) return sizeHint().width();
+  QMargins m = layout()->contentsMargins();
+  int inner = 0;
+  for (int i = 0; i < layout()->count(); ++i)
+    if (QLayoutItem* item = layout()->itemAt(i); item->layout() != body_) inner = std::max(inner, item->sizeHint().width());
+  int top = body_->itemAt(0)->sizeHint().width(), below = body_->itemAt(1)->sizeHint().width();
+  int row = form_.kind == Form::Kind::Grid ? top + body_->spacing() + below : std::max(top, below);
+  return std::max(inner, row) + m.left() + m.right();
+}
+
+void TFormView::setNarrow(bool narrow) {
+  if (!body_ || narrow == narrow_) return;
+  narrow_ = narrow;
+  if (form_.kind == Form::Kind::Grid) body_->setDirection(narrow ? QBoxLayout::TopToBottom : QBoxLayout::LeftToRight);
 }
 
 QWidget* TFormView::buttonRow() {
@@ -94,7 +115,20 @@ QWidget* TFormView::buttonRow() {
     b->setObjectName(Q(form_.buttons[i]));
     b->setProperty("role", kButtonRoles[i]);
     b->setCursor(Qt::PointingHandCursor);
+    b->setAccessibleName(b->text());
     buttons_[i] = b;
+    // The shortcuts act on the exercise holding the focus.
+    QList<QKeySequence> keys;
+    if (i == 0) keys = {QKeySequence(Qt::CTRL | Qt::Key_N), QKeySequence(Qt::Key_F5)};
+    if (i == 2) keys = {QKeySequence(Qt::CTRL | Qt::Key_R)};
+    for (const QKeySequence& k : keys) {
+      auto* sc = new QShortcut(k, this);
+      sc->setContext(Qt::WidgetWithChildrenShortcut);
+      connect(sc, &QShortcut::activated, b, &QPushButton::click);
+    }
+    if (i == 0) b->setToolTip(QStringLiteral("下一题（Ctrl+N 或 F5）"));
+    if (i == 1) b->setToolTip(QStringLiteral("确定（在最后一个空格按 Enter）"));
+    if (i == 2) b->setToolTip(QStringLiteral("正确答案（Ctrl+R）"));
     lay->addWidget(b);
   }
   lay->addStretch();
@@ -113,12 +147,19 @@ void TFormView::buildTextPage() {
     textBox_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     textBox_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     textBox_->setProperty("role", "table");
-    textBox_->setAccessibleName(QStringLiteral("加减法表"));
+    textBox_->setAccessibleName(form_.title.empty() ? QStringLiteral("练习") : Q(form_.title));
     textBox_->viewport()->installEventFilter(this);
     lay->addWidget(textBox_);
     break;
   }
-  setFixedSize(860, 500);
+  // The frame fits the text page into the room it has; the text box
+  // scrolls inside.
+  setMinimumSize(240, 160);
+  resize(kTextPageSize);
+}
+
+QSize TFormView::sizeHint() const {
+  return textBox_ ? kTextPageSize : QFrame::sizeHint();
 }
 
 bool TFormView::eventFilter(QObject* watched, QEvent* e) {
@@ -176,24 +217,7 @@ QWidget* TFormView::buildGrid(const std::vector<GridCell>& cells, bool right) {
 
 QWidget* TFormView::buildToken(const Token& t, bool right, QWidget* parent) {
   switch (t.kind) {
-    case Token::Kind::Slot: {
-      const SlotDef& def = form_.answerSlots.at(static_cast<size_t>(t.slot));
-      if (def.input == Input::Symbol) {
-        auto* l = new TSlotLabel(QStringLiteral("?"), parent);
-        l->setObjectName(Q(def.name));
-        l->setAccessibleName(QStringLiteral("比较符号空格"));
-        connect(l, &TSlotLabel::clicked, this, [this, l, menu = Q(def.menu)] { emit symbolRequested(l, menu); });
-        symbolSlots_.push_back(l);
-        named_[def.name] = l;
-        hideable_[def.name] = l;
-        return l;
-      }
-      auto* s = new TNumberSlot(def, parent);
-      numberSlots_.push_back(s);
-      named_[def.name] = s->label();
-      hideable_[def.name] = s;
-      return s;
-    }
+    case Token::Kind::Slot: return addSlot(form_.answerSlots.at(static_cast<size_t>(t.slot)), parent);
     case Token::Kind::Fraction: {
       auto* w = new QWidget(parent);
       auto* v = new QVBoxLayout(w);
@@ -217,6 +241,19 @@ QWidget* TFormView::buildToken(const Token& t, bool right, QWidget* parent) {
     case Token::Kind::Text:
     case Token::Kind::Break: break;
   }
+  // The right copy of a radio slot: a radio button showing the right choice.
+  if (right && !t.name.empty() && t.name.back() == 'R') {
+    int slot = form_.slotIndex(t.name.substr(0, t.name.size() - 1));
+    if (slot >= 0 && form_.answerSlots[static_cast<size_t>(slot)].input == Input::Radio) {
+      auto* r = new QRadioButton(Q(form_.answerSlots[static_cast<size_t>(slot)].text), parent);
+      r->setObjectName(Q(t.name));
+      r->setAutoExclusive(false);
+      r->setEnabled(false);
+      radiosR_[t.name] = r;
+      hideable_[t.name] = r;
+      return r;
+    }
+  }
   auto* l = new QLabel(Q(t.text), parent);
   l->setAlignment(Qt::AlignCenter);
   bool sign = !t.text.empty();
@@ -229,9 +266,94 @@ QWidget* TFormView::buildToken(const Token& t, bool right, QWidget* parent) {
   return l;
 }
 
+QWidget* TFormView::addSlot(const SlotDef& def, QWidget* parent) {
+  TSlot* slot = MakeSlot(def, parent);
+  connect(slot, &TSlot::symbolRequested, this, &TFormView::symbolRequested);
+  connect(slot, &TSlot::symbolTyped, this, &TFormView::symbolTyped);
+  named_[def.name] = slot;
+  hideable_[def.name] = slot;
+  order_.push_back(slot);
+  if (auto* radio = qobject_cast<TRadioSlot*>(slot)) {
+    QButtonGroup*& group = groups_[def.group];
+    if (!group) group = new QButtonGroup(this);
+    group->addButton(radio->button());
+  }
+  return slot;
+}
+
+void TFormView::finishSlots() {
+  for (TColumnFormView* c : columns_)
+    if (!c->isRightCopy()) order_.insert(order_.end(), c->slotsInOrder().begin(), c->slotsInOrder().end());
+  int number = 0;
+  for (TSlot* s : order_) {
+    s->setAccessibleBase(++number);
+    connect(s, &TSlot::leave, this, [this, s](bool forward, bool enter) { moveFrom(s, forward, enter); });
+  }
+  // Tab follows the reading order, then the buttons.
+  QWidget* last = nullptr;
+  auto chain = [&](QWidget* w) {
+    if (last) QWidget::setTabOrder(last, w);
+    last = w;
+  };
+  for (TSlot* s : order_) chain(s->focusTarget());
+  for (QPushButton* b : buttons_)
+    if (b) chain(b);
+}
+
+void TFormView::moveFrom(TSlot* from, bool forward, bool enter) {
+  auto at = std::find(order_.begin(), order_.end(), from);
+  if (at == order_.end()) return;
+  auto usable = [this](TSlot* s) { return s->isVisibleTo(this) && !s->isHidden() && s->isEnabled(); };
+  if (forward) {
+    for (auto it = at + 1; it != order_.end(); ++it)
+      if (usable(*it)) {
+        (*it)->focusTarget()->setFocus(Qt::TabFocusReason);
+        return;
+      }
+    if (enter && buttons_[1]) {
+      buttons_[1]->setFocus(Qt::TabFocusReason);
+      buttons_[1]->click();
+      return;
+    }
+    for (QPushButton* b : buttons_)
+      if (b) {
+        b->setFocus(Qt::TabFocusReason);
+        return;
+      }
+    return;
+  }
+  for (auto it = std::make_reverse_iterator(at); it != order_.rend(); ++it)
+    if (usable(*it)) {
+      (*it)->focusTarget()->setFocus(Qt::BacktabFocusReason);
+      return;
+    }
+}
+
+bool TFormView::focusFirstSlot() {
+  TSlot* first = nullptr;
+  for (TSlot* s : order_) {
+    if (s->isHidden() || !s->isEnabled()) continue;
+    if (!first) first = s;
+    if (s->text() == QStringLiteral("?")) {
+      first = s;
+      break;
+    }
+  }
+  if (!first) return false;
+  first->focusTarget()->setFocus(Qt::OtherFocusReason);
+  return true;
+}
+
+void TFormView::withGroupsOpen(const std::function<void()>& change) {
+  for (auto& [name, g] : groups_) g->setExclusive(false);
+  change();
+  for (auto& [name, g] : groups_) g->setExclusive(true);
+}
+
 void TFormView::applyTexts(const Instance& inst, bool right) {
   for (const auto& [name, text] : inst.text)
     if (auto it = labels_.find(name); it != labels_.end()) it->second->setText(Q(text));
+    else if (auto r = radiosR_.find(name); r != radiosR_.end()) r->second->setChecked(text == "1");
   for (const auto& [name, w] : hideable_) {
     bool isRight = rightBox_ && rightBox_->isAncestorOf(w);
     if (isRight == right) w->setHidden(inst.hidden.count(name) > 0);
@@ -252,13 +374,18 @@ void TFormView::showInstance(const Instance& inst) {
     return;
   }
   applyTexts(inst, false);
-  for (TNumberSlot* s : numberSlots_) s->label()->setText(QStringLiteral("?"));
-  for (TSlotLabel* s : symbolSlots_) s->setText(QStringLiteral("?"));
+  withGroupsOpen([&] {
+    for (const auto& [name, s] : named_) s->clear(form_.keepSpinValues);
+  });
   for (TColumnFormView* c : columns_)
     if (!c->isRightCopy()) c->reset();
+  for (TSlot* s : order_) {
+    auto limit = inst.maxLen.find(s->def().name);
+    s->setLimit(limit == inst.maxLen.end() ? 0 : limit->second);
+  }
   for (QLabel* p : pictures_) {
     p->clear();
-    p->setAccessibleName(QString());
+    p->setAccessibleName(QStringLiteral("判断结果"));
   }
   rightBox_->hide();
 }
@@ -266,23 +393,23 @@ void TFormView::showInstance(const Instance& inst) {
 Entry TFormView::entry() const {
   Entry e;
   for (const SlotDef& s : form_.answerSlots)
-    if (auto it = named_.find(s.name); it != named_.end())
-      if (auto* l = qobject_cast<QLabel*>(it->second)) e.text[s.name] = l->text().toStdString();
+    if (auto it = named_.find(s.name); it != named_.end()) e.text[s.name] = it->second->text().toStdString();
   for (TColumnFormView* c : columns_)
     if (!c->isRightCopy()) c->readEntry(e);
   return e;
 }
 
 void TFormView::setEntry(const Entry& entry) {
-  for (const auto& [name, text] : entry.text)
-    if (auto it = named_.find(name); it != named_.end())
-      if (auto* l = qobject_cast<QLabel*>(it->second)) l->setText(Q(text));
+  withGroupsOpen([&] {
+    for (const auto& [name, text] : entry.text)
+      if (auto it = named_.find(name); it != named_.end()) it->second->setText(Q(text));
+  });
   for (TColumnFormView* c : columns_)
     if (!c->isRightCopy()) c->writeEntry(entry);
 }
 
 void TFormView::closeEditors() {
-  for (TNumberSlot* s : numberSlots_) s->closeEditor();
+  for (const auto& [name, s] : named_) s->closeEditor();
   for (TColumnFormView* c : columns_) c->closeEditors();
 }
 

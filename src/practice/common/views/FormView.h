@@ -5,8 +5,12 @@
 #include <QCheckBox>
 #include <QFrame>
 #include <QLabel>
+#include <QBoxLayout>
+#include <QButtonGroup>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTextEdit>
+#include <functional>
 #include <map>
 #include <vector>
 
@@ -16,13 +20,13 @@ namespace lumadi::practice {
 
 class TColumnFormView;
 class TFigureView;
-class TNumberSlot;
-class TSlotLabel;
+class TSlot;
 
 class TFormView : public QFrame {
   Q_OBJECT
  public:
   TFormView(const Form& form, QWidget* parent = nullptr);
+  QSize sizeHint() const override;
 
   const Form& form() const { return form_; }
   // 0 下一题, 1 确定, 2 正确答案; nullptr where the form has none.
@@ -47,10 +51,23 @@ class TFormView : public QFrame {
   void showTexts(const Instance& inst);
   // The "国际标准书写" box is ticked.
   bool standardUnits() const { return unitToggle_ && unitToggle_->isChecked(); }
+  // The answer slots in reading order.
+  const std::vector<TSlot*>& slotsInOrder() const { return order_; }
+  // Puts the keyboard focus on the first shown slot still showing "?" (or
+  // the first shown slot). False when the form has none.
+  bool focusFirstSlot();
+  // Narrow: a written form's right-answer copy goes below it, not beside.
+  void setNarrow(bool narrow);
+  bool isNarrow() const { return narrow_; }
+  // The width the form takes with a written form's copy beside it.
+  int wideWidth() const;
 
  signals:
-  // A symbol slot was clicked: the frame pops up `menu` for it.
-  void symbolRequested(QLabel* slot, const QString& menu);
+  // A symbol slot was clicked or activated: the frame pops up `menu` for it
+  // at `at` (global).
+  void symbolRequested(QLabel* slot, const QString& menu, QPoint at);
+  // A symbol was typed on a symbol slot.
+  void symbolTyped(QLabel* slot, const QString& menu, const QString& symbol);
   // A mouse button was pressed inside a text page.
   void textPageClicked();
   // The "国际标准书写" box was toggled.
@@ -66,18 +83,28 @@ class TFormView : public QFrame {
   void buildTextPage();
   void applyTexts(const Instance& inst, bool right);
   QWidget* buttonRow();
+  QWidget* addSlot(const SlotDef& def, QWidget* parent);
+  void finishSlots();
+  // Enter or Tab left `from`: the next shown slot, or after the last the
+  // buttons (Enter presses 确定).
+  void moveFrom(TSlot* from, bool forward, bool enter);
+  // Runs `change` with the radio groups open (a checked radio can be cleared).
+  void withGroupsOpen(const std::function<void()>& change);
 
   Form form_;
   std::map<std::string, QLabel*> labels_;  // named question and R labels
-  std::map<std::string, QWidget*> named_;     // slot name -> its "?" label
+  std::map<std::string, QRadioButton*> radiosR_;  // right copy of radio slots
+  std::map<std::string, TSlot*> named_;       // slot name -> its slot
   std::map<std::string, QWidget*> hideable_;  // controls an instance may hide
-  std::vector<TNumberSlot*> numberSlots_;
-  std::vector<TSlotLabel*> symbolSlots_;
+  std::vector<TSlot*> order_;                 // slots in reading order
+  std::map<std::string, QButtonGroup*> groups_;
   std::vector<TFigureView*> figures_;
   std::vector<QLabel*> pictures_;
   std::vector<TColumnFormView*> columns_;
   QCheckBox* unitToggle_ = nullptr;
   QWidget* rightBox_ = nullptr;
+  QBoxLayout* body_ = nullptr;  // question (and a written form's copy)
+  bool narrow_ = false;
   QTextEdit* textBox_ = nullptr;
   std::array<QPushButton*, 3> buttons_{};
 };

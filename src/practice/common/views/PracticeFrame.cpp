@@ -1,16 +1,19 @@
 #include "PracticeFrame.h"
 
 #include <algorithm>
+#include <array>
 
 #include <QCursor>
 #include <QGridLayout>
 #include <QResizeEvent>
+#include <QTabBar>
 #include <QVBoxLayout>
 
 #include "ExerciseController.h"
 #include "FormView.h"
 #include "MarkPictures.h"
 #include "PracticeStyle.h"
+#include "SlotWidgets.h"
 
 namespace lumadi::practice {
 
@@ -54,6 +57,8 @@ void TPracticeFrame::buildMenus() {
     QString name = Q(def.name);
     menu->setObjectName(name);
     menu->setProperty("role", "symbols");
+    menu->setTitle(QStringLiteral("选择符号"));
+    menu->setAccessibleName(QStringLiteral("选择符号"));
     for (const MenuItem& item : def.items) {
       QAction* a = menu->addAction(Q(item.caption));
       a->setData(item.tag);
@@ -62,10 +67,15 @@ void TPracticeFrame::buildMenus() {
       QLabel* target = symbolTarget(name);
       if (!target) return;
       for (const MenuItem& item : def.items)
-        if (item.tag == a->data().toInt()) target->setText(Q(item.writes));
+        if (item.tag == a->data().toInt()) writeSymbol(target, item.writes);
     });
     menus_[name] = menu;
   }
+}
+
+void TPracticeFrame::writeSymbol(QLabel* slot, const std::string& text) {
+  if (TSlot* s = SlotOf(slot)) s->setText(Q(text));
+  else slot->setText(Q(text));
 }
 
 QLabel* TPracticeFrame::symbolTarget(const QString& menu) const {
@@ -78,11 +88,38 @@ QMenu* TPracticeFrame::symbolMenu(const QString& menu) const {
   return it == menus_.end() ? nullptr : it->second;
 }
 
-void TPracticeFrame::popUpSymbols(QLabel* slot, const QString& menu) {
+void TPracticeFrame::popUpSymbols(QLabel* slot, const QString& menu, QPoint at) {
   QMenu* m = symbolMenu(menu);
   if (!m) return;
   targets_[grade_.symbolTargetPerFrame ? QString() : menu] = slot;
-  m->popup(QCursor::pos());
+  m->popup(at);
+}
+
+namespace {
+
+// A menu caption as typed: blanks trimmed, full-width and look-alike signs
+// folded ("－" and "−" read "-", "x" and "*" read "×").
+QString TypedForm(QString caption) {
+  caption = caption.trimmed();
+  static const std::map<QString, QString> fold = {
+      {"－", "-"}, {"−", "-"}, {"＋", "+"}, {"＝", "="}, {"＜", "<"}, {"＞", ">"},
+      {"x", "×"},  {"X", "×"}, {"*", "×"},  {"/", "÷"},
+  };
+  auto it = fold.find(caption);
+  return it == fold.end() ? caption : it->second;
+}
+
+}  // namespace
+
+void TPracticeFrame::typeSymbol(QLabel* slot, const QString& menu, const QString& symbol) {
+  const MenuDef* def = grade_.menu(menu.toStdString());
+  if (!def) return;
+  for (const MenuItem& item : def->items)
+    if (TypedForm(Q(item.caption)) == symbol) {
+      targets_[grade_.symbolTargetPerFrame ? QString() : menu] = slot;
+      writeSymbol(slot, item.writes);
+      return;
+    }
 }
 
 QPixmap TPracticeFrame::mark(bool right) const { return (right ? imgRight_ : imgWrong_)->pixmap(); }
@@ -95,56 +132,136 @@ void TPracticeFrame::paintBackground(QWidget* back) {
   back->setAutoFillBackground(true);
 }
 
+TPracticeFrame::Area& TPracticeFrame::addArea(int index, QWidget* into, bool whiteBack, const std::string& backName) {
+  auto area = std::make_unique<Area>();
+  area->page = index;
+  area->scroll = new QScrollArea(into);
+  area->scroll->setObjectName(QStringLiteral("scr%1").arg(index, 2, 10, QLatin1Char('0')));
+  area->scroll->setFrameShape(QFrame::NoFrame);
+  area->scroll->setWidgetResizable(false);
+  area->scroll->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  area->scroll->viewport()->setAutoFillBackground(false);
+  area->content = new QWidget;
+  if (whiteBack) {
+    area->content->setObjectName(Q(backName));
+    area->content->setProperty("Tag", 1);
+    paintBackground(area->content);
+    backs_.push_back(area->content);
+  } else {
+    area->content->setAutoFillBackground(false);
+  }
+  area->scroll->setWidget(area->content);
+  // The panels are placed again whenever the visible room changes.
+  area->scroll->viewport()->installEventFilter(this);
+  auto* fill = new QGridLayout(into);
+  fill->setContentsMargins(0, 0, 0, 0);
+  fill->addWidget(area->scroll);
+  // A page already showing (the first page) shows what is added to it.
+  area->scroll->show();
+  areas_.push_back(std::move(area));
+  return *areas_.back();
+}
+
+void TPracticeFrame::addExercises(Area& area, const std::vector<std::string>& kinds) {
+  // Several exercises on one page lie together in the page's panel, which is
+  // centred as a whole: one column for two, two columns for more while there
+  // is room, else one.
+  QWidget* holder = area.content;
+  if (kinds.size() > 1) {
+    holder = new QWidget(area.content);
+    holder->setObjectName(QStringLiteral("JvPanel%1").arg(area.page));
+    holder->setProperty("Tag", 0);
+    holder->setAccessibleName(QStringLiteral("练习"));
+    auto* together = new QGridLayout(holder);
+    together->setContentsMargins(0, 0, 0, 0);
+    together->setSpacing(16);
+    area.holder = holder;
+    area.columns = kinds.size() > 2 ? 2 : 1;
+    area.panels.push_back(holder);
+    holder->installEventFilter(this);
+    holder->show();
+  }
+  for (const std::string& id : kinds) {
+    const ExerciseKind* kind = registry_.kind(id);
+    if (!kind) continue;
+    auto* view = new TFormView(kind->form(0), holder);
+    connect(view, &TFormView::symbolRequested, this, &TPracticeFrame::popUpSymbols);
+    connect(view, &TFormView::symbolTyped, this, &TPracticeFrame::typeSymbol);
+    controllers_[id] = new TExerciseController(*kind, view, [this](bool right) { return mark(right); });
+    area.views.push_back(view);
+    if (area.holder) {
+      view->setProperty("Tag", 1);
+    } else {
+      area.panels.push_back(view);
+      view->installEventFilter(this);
+    }
+    view->show();
+    view->raise();
+  }
+  if (area.holder) arrangeHolder(area, area.columns);
+}
+
+void TPracticeFrame::arrangeHolder(Area& area, int columns) {
+  auto* grid = static_cast<QGridLayout*>(area.holder->layout());
+  for (TFormView* v : area.views) grid->removeWidget(v);
+  int placed = 0;
+  for (TFormView* v : area.views) {
+    grid->addWidget(v, placed / columns, placed % columns);
+    ++placed;
+  }
+  area.holder->setProperty("columns", columns);
+}
+
 QWidget* TPracticeFrame::ensurePage(int index) {
   QWidget* page = pages_->widget(index);
   if (!page || built_.count(index)) return page;
   built_.insert(index);
   const PageDef& def = grade_.pages[static_cast<size_t>(index)];
-  if (def.whiteBack) {
-    auto* back = new QWidget(page);
-    back->setObjectName(QStringLiteral("Back%1").arg(index, 2, 10, QLatin1Char('0')));
-    back->setProperty("Tag", 1);
-    paintBackground(back);
-    backs_.push_back(back);
+  QString back = QStringLiteral("Back%1").arg(index, 2, 10, QLatin1Char('0'));
+  if (!def.tabs.empty()) {
+    auto* tabs = new QTabWidget(page);
+    tabs->setObjectName(Q(def.name + "_Tabs"));
     auto* fill = new QGridLayout(page);
     fill->setContentsMargins(0, 0, 0, 0);
-    fill->addWidget(back);
-    back->show();
-  }
-  // Several exercises on one page lie together in the page's panel, which is
-  // centred as a whole: one column for two, two columns for more.
-  QWidget* holder = page;
-  QGridLayout* together = nullptr;
-  int placed = 0;
-  if (def.kinds.size() > 1) {
-    holder = new QWidget(page);
-    holder->setObjectName(QStringLiteral("JvPanel%1").arg(index));
-    holder->setProperty("Tag", 0);
-    together = new QGridLayout(holder);
-    together->setContentsMargins(0, 0, 0, 0);
-    together->setSpacing(16);
-    panels_.push_back(holder);
-    holder->installEventFilter(this);
-    holder->show();
-  }
-  for (const std::string& id : def.kinds) {
-    const ExerciseKind* kind = registry_.kind(id);
-    if (!kind) continue;
-    auto* view = new TFormView(kind->form(0), holder);
-    connect(view, &TFormView::symbolRequested, this, &TPracticeFrame::popUpSymbols);
-    controllers_[id] = new TExerciseController(*kind, view, [this](bool right) { return mark(right); });
-    if (together) {
-      int columns = def.kinds.size() > 2 ? 2 : 1;
-      view->setProperty("Tag", 1);
-      together->addWidget(view, placed / columns, placed % columns);
-      ++placed;
-    } else {
-      panels_.push_back(view);
+    fill->addWidget(tabs);
+    tabs->show();
+    tabs_[index] = tabs;
+    for (size_t i = 0; i < def.tabs.size(); ++i) {
+      auto* tab = new QWidget;
+      tab->setObjectName(Q(def.name) + QStringLiteral("_Tab%1").arg(i + 1));
+      tabs->addTab(tab, Q(def.tabs[i]));
+      Area& area = addArea(index, tab, def.whiteBack, (back + QStringLiteral("_%1").arg(i + 1)).toStdString());
+      if (i < def.kinds.size()) addExercises(area, {def.kinds[i]});
     }
-    view->show();
-    view->raise();
+    connect(tabs, &QTabWidget::currentChanged, this, [this] { FrameResize(); });
+    return page;
   }
+  Area& area = addArea(index, page, def.whiteBack, back.toStdString());
+  if (def.kinds.empty()) {
+    // A lesson whose exercises are still to come says so.
+    auto* card = new QLabel(QStringLiteral("这一课的练习即将推出"), area.content);
+    card->setObjectName(QStringLiteral("lblComingSoon"));
+    card->setProperty("role", "comingSoon");
+    card->setAlignment(Qt::AlignCenter);
+    card->setAccessibleName(card->text());
+    card->show();
+    area.panels.push_back(card);
+    return page;
+  }
+  addExercises(area, def.kinds);
   return page;
+}
+
+std::vector<QScrollArea*> TPracticeFrame::scrollAreas(int index) const {
+  std::vector<QScrollArea*> out;
+  for (const auto& a : areas_)
+    if (a->page == index) out.push_back(a->scroll);
+  return out;
+}
+
+QTabWidget* TPracticeFrame::tabs(int index) const {
+  auto it = tabs_.find(index);
+  return it == tabs_.end() ? nullptr : it->second;
 }
 
 TExerciseController* TPracticeFrame::controller(const std::string& kindId) {
@@ -153,6 +270,11 @@ TExerciseController* TPracticeFrame::controller(const std::string& kindId) {
       if (id == kindId) ensurePage(static_cast<int>(i));
   auto it = controllers_.find(kindId);
   return it == controllers_.end() ? nullptr : it->second;
+}
+
+bool TPracticeFrame::HasModule(int tag) const {
+  const ModuleDef* module = grade_.module(tag);
+  return module && !grade_.pages[static_cast<size_t>(module->page)].kinds.empty();
 }
 
 void TPracticeFrame::InitFrame() {
@@ -164,26 +286,47 @@ void TPracticeFrame::ShowModule(int tag, bool fresh) {
   const ModuleDef* module = grade_.module(tag);
   if (!module) return;
   ensurePage(module->page);
+  const std::vector<std::string>& onPage = grade_.pages[static_cast<size_t>(module->page)].kinds;
   if (fresh || module->alwaysRebuild)
     for (const std::string& id : module->kinds)
       if (TExerciseController* c = controller(id)) c->NewExercise();
   // A page never shows without an exercise, even when first reached from history.
-  for (const std::string& id : grade_.pages[static_cast<size_t>(module->page)].kinds)
+  for (const std::string& id : onPage)
     if (TExerciseController* c = controller(id); c && !c->hasExercise()) c->NewExercise();
   // A module may show only some of its page's exercises.
-  for (const std::string& id : grade_.pages[static_cast<size_t>(module->page)].kinds)
+  for (const std::string& id : onPage)
     if (TExerciseController* c = controller(id))
       c->view()->setVisible(module->shown.empty() ||
                             std::find(module->shown.begin(), module->shown.end(), id) != module->shown.end());
+  if (QTabWidget* t = tabs(module->page); t && module->tab >= 0 && module->tab < t->count())
+    t->setCurrentIndex(module->tab);
   pages_->setCurrentIndex(module->page);
   FrameResize();
+  // The pupil can start typing at once: the first "?" of the first exercise
+  // shown has the focus.
+  QTabWidget* t = tabs(module->page);
+  for (size_t i = 0; i < onPage.size(); ++i) {
+    if (t && static_cast<int>(i) != t->currentIndex()) continue;
+    if (TExerciseController* c = controller(onPage[i]); c && !c->view()->isHidden() && c->view()->focusFirstSlot())
+      break;
+  }
 }
 
 bool TPracticeFrame::eventFilter(QObject* watched, QEvent* e) {
-  if (e->type() == QEvent::LayoutRequest && std::find(panels_.begin(), panels_.end(), watched) != panels_.end())
-    QMetaObject::invokeMethod(this, &TPracticeFrame::FrameResize, Qt::QueuedConnection);
+  if (e->type() == QEvent::LayoutRequest || e->type() == QEvent::Resize) {
+    for (const auto& a : areas_) {
+      bool mine = watched == a->scroll->viewport() ||
+                  std::find(a->panels.begin(), a->panels.end(), watched) != a->panels.end();
+      if (!mine) continue;
+      if (e->type() == QEvent::Resize && watched == a->scroll->viewport()) placeArea(*a);
+      else QMetaObject::invokeMethod(this, &TPracticeFrame::FrameResize, Qt::QueuedConnection);
+      break;
+    }
+  }
   return QWidget::eventFilter(watched, e);
 }
+
+QSize TPracticeFrame::sizeHint() const { return {1024, 720}; }
 
 void TPracticeFrame::resizeEvent(QResizeEvent* e) {
   QWidget::resizeEvent(e);
@@ -191,18 +334,54 @@ void TPracticeFrame::resizeEvent(QResizeEvent* e) {
 }
 
 void TPracticeFrame::FrameResize() {
-  int w = width(), h = height();
-  for (QWidget* panel : panels_) {
+  for (const auto& a : areas_) placeArea(*a);
+}
+
+void TPracticeFrame::placeArea(Area& a) {
+  static constexpr int kMargin = 8;
+  // The room the page has: the whole area, the part a scroll bar takes
+  // excepted when the content needs one.
+  QSize room = a.scroll->viewport()->size();
+  if (!a.scroll->isVisibleTo(this)) {
+    // A page not shown yet gets the page list's room when it shows.
+    room = pages_->contentsRect().size();
+    if (QTabWidget* t = tabs(a.page)) room.rheight() -= t->tabBar()->sizeHint().height();
+  }
+  int avail = room.width() - 2 * kMargin;
+  if (a.holder && a.views.size() > 2) {
+    // Two columns while they fit side by side.
+    std::array<int, 2> widths{};
+    for (size_t i = 0; i < a.views.size(); ++i)
+      if (!a.views[i]->isHidden()) widths[i % 2] = std::max(widths[i % 2], a.views[i]->wideWidth());
+    int columns = widths[0] + 16 + widths[1] <= avail ? 2 : 1;
+    if (a.holder->property("columns").toInt() != columns) arrangeHolder(a, columns);
+  }
+  for (TFormView* v : a.views) {
+    if (v->textBox()) {
+      // A text page fills the room it has, up to its own size; its text
+      // scrolls inside.
+      QSize hint = v->sizeHint();
+      v->resize(std::max(v->minimumWidth(), std::min(hint.width(), room.width() - 2 * kMargin)),
+                std::max(v->minimumHeight(), std::min(hint.height(), room.height() - 2 * kMargin)));
+      continue;
+    }
+    v->setNarrow(v->wideWidth() > avail);
+  }
+  QSize need(0, 0);
+  for (QWidget* panel : a.panels) {
+    bool centre = grade_.resize == ResizeRule::CentreAllClamped || panel->property("Tag").toInt() == 0;
+    panel->ensurePolished();
+    if (!(qobject_cast<TFormView*>(panel) && static_cast<TFormView*>(panel)->textBox())) panel->adjustSize();
+    if (centre) need = need.expandedTo(panel->size() + QSize(2 * kMargin, 2 * kMargin));
+    else need = need.expandedTo(QSize(panel->x() + panel->width(), panel->y() + panel->height()));
+  }
+  QSize content = need.expandedTo(room);
+  if (a.content->size() != content) a.content->resize(content);
+  for (QWidget* panel : a.panels) {
     bool centre = grade_.resize == ResizeRule::CentreAllClamped || panel->property("Tag").toInt() == 0;
     if (!centre) continue;
-    panel->ensurePolished();
-    panel->adjustSize();
-    int x = w / 2 - panel->width() / 2, y = h / 2 - panel->height() / 2;
-    if (grade_.resize == ResizeRule::CentreAllClamped) {
-      x = std::max(0, x);
-      y = std::max(0, y);
-    }
-    panel->move(x, y);
+    panel->move(std::max(0, content.width() / 2 - panel->width() / 2),
+                std::max(0, content.height() / 2 - panel->height() / 2));
   }
 }
 

@@ -22,7 +22,18 @@ QLabel[role="slot"]:focus { border: 3px solid #F39C34; }
 QLabel[role="right"] {
   font-size: 32px; font-weight: bold; color: #2E9E44; background: transparent; border: none;
 }
-QSpinBox { font-size: 32px; font-weight: bold; color: #1E4E8C; min-width: 96px; min-height: 60px; }
+QSpinBox { font-size: 32px; font-weight: bold; color: #1E4E8C; min-height: 60px; }
+QLineEdit[role="textSlot"] {
+  font-size: 32px; font-weight: bold; color: #E8663D; background: white;
+  border: 3px dashed #4BA3E3; border-radius: 12px; min-height: 60px;
+}
+QLineEdit[role="textSlot"]:focus { border: 3px solid #F39C34; }
+QRadioButton { font-size: 24px; font-weight: bold; color: #1E4E8C; spacing: 10px; }
+QCheckBox[role="unitToggle"] { font-size: 20px; font-weight: bold; color: #1E4E8C; }
+QLabel[role="comingSoon"] {
+  font-size: 28px; font-weight: bold; color: #1E4E8C; background: #FFF8E1;
+  border: 3px solid #FFD36E; border-radius: 24px; padding: 40px 56px;
+}
 QFrame[role="bar"] { color: #1E4E8C; }
 QPushButton[role] {
   font-size: 20px; font-weight: bold; color: white; border: none; border-radius: 14px;

@@ -1,31 +1,95 @@
 #pragma once
-// The answer slots of a practice page: a "?" label the pupil clicks (or
-// activates from the keyboard), and the number slot's spin edit lying over it.
+// The answer slots of a practice page. Every kind of slot is a TSlot made by
+// the factory for its Input: a "?" label the pupil clicks or types into, the
+// spin edit over a number slot, a symbol slot's label, a borrow mark, a radio
+// button, a text box. The form views place slots and read them through TSlot
+// only; a new kind of input is a new factory entry.
+#include <QCheckBox>
 #include <QLabel>
+#include <QLineEdit>
+#include <QRadioButton>
 #include <QSpinBox>
 #include <QWidget>
+#include <functional>
 
 #include "Exercise.h"
 
 namespace lumadi::practice {
 
-// A label that reacts to a click, Enter or Space.
+// A label that reacts to a click, Space, and the keys a slot understands.
 class TSlotLabel : public QLabel {
   Q_OBJECT
  public:
   explicit TSlotLabel(const QString& text, QWidget* parent = nullptr);
  signals:
   void clicked();
+  // Space: act as a click made from the keyboard.
+  void keyActivated();
 
  protected:
   void mousePressEvent(QMouseEvent* e) override;
   void keyPressEvent(QKeyEvent* e) override;
 };
 
-// A "?" label with a hidden spin edit over it. Clicking the label shows the
-// spin edit; each change writes its value into the label (unless the slot
-// writes only on leaving); leaving writes it once more and hides it.
-class TNumberSlot : public QWidget {
+// One answer slot.
+class TSlot : public QWidget {
+  Q_OBJECT
+ public:
+  TSlot(const SlotDef& def, QWidget* parent);
+
+  const SlotDef& def() const { return def_; }
+  // What the slot shows, as the check reads it.
+  virtual QString text() const = 0;
+  // Shows a tidied or restored text.
+  virtual void setText(const QString& text) = 0;
+  // A new exercise: unanswered again. `keepEditor`: a spin edit keeps its
+  // value for the next time it opens.
+  virtual void clear(bool keepEditor) = 0;
+  // Leaves an open editor, writing its value.
+  virtual void closeEditor() {}
+  // The widget that takes the keyboard focus.
+  virtual QWidget* focusTarget() const = 0;
+  // The most characters (or digits) this draw allows; 0 = the slot's own.
+  virtual void setLimit(int) {}
+  // The slot's control as tests and the check know it by name.
+  virtual QWidget* control() const { return focusTarget(); }
+
+  // The screen reader's name: the slot's own, else its input's with `number`.
+  void setAccessibleBase(int number);
+
+ signals:
+  // After every write, the same value included.
+  void changed(const QString& text);
+  // Enter (forward, `enter` true) or Tab/Shift+Tab left the slot.
+  void leave(bool forward, bool enter);
+  // A symbol slot asks for its menu; `at` is where it pops up (global).
+  void symbolRequested(QLabel* slot, const QString& menu, QPoint at);
+  // A symbol typed on a symbol slot ("<", "×", …).
+  void symbolTyped(QLabel* slot, const QString& menu, const QString& symbol);
+
+ protected:
+  // Tells the screen reader what the slot shows and announces the change.
+  void wrote(const QString& shown);
+  // Keys every slot shares: Enter, Tab, Shift+Tab. True when handled.
+  bool commonKey(QKeyEvent* e);
+
+  SlotDef def_;
+  QString accessibleBase_;
+};
+
+// Makes the slot widget of an Input.
+using SlotMaker = std::function<TSlot*(const SlotDef&, QWidget*)>;
+TSlot* MakeSlot(const SlotDef& def, QWidget* parent);
+// Adds or replaces the maker of an Input.
+void RegisterSlotWidget(Input input, SlotMaker maker);
+// The slot widget a control belongs to (the control itself or a child of it).
+TSlot* SlotOf(QWidget* control);
+
+// A "?" label with a hidden spin edit over it. Clicking the label (or typing
+// a digit on it) shows the spin edit; each change writes its value into the
+// label (unless the slot writes only on leaving); leaving writes it once
+// more and hides it; Escape hides it and puts the label back as it was.
+class TNumberSlot : public TSlot {
   Q_OBJECT
  public:
   TNumberSlot(const SlotDef& def, QWidget* parent = nullptr);
@@ -33,18 +97,122 @@ class TNumberSlot : public QWidget {
   TSlotLabel* label() const { return label_; }
   QSpinBox* editor() const { return spin_; }
   void openEditor();
-  // Leaves the spin edit if it is open: writes its value, then hides it.
-  void closeEditor();
+  void closeEditor() override;
+  QString text() const override { return label_->text(); }
+  void setText(const QString& text) override;
+  void clear(bool keepEditor) override;
+  QWidget* focusTarget() const override { return label_; }
+  void setLimit(int digits) override;
 
  protected:
   bool eventFilter(QObject* watched, QEvent* e) override;
 
  private:
   void write();
+  void cancel();
 
   TSlotLabel* label_;
   QSpinBox* spin_;
   bool writeOnLeave_;
+  QString before_;  // the label's text when the editor opened
+};
+
+// A "?" label that pops up its symbol menu; typed symbols the menu offers
+// fill it at once.
+class TSymbolSlot : public TSlot {
+  Q_OBJECT
+ public:
+  TSymbolSlot(const SlotDef& def, QWidget* parent = nullptr);
+
+  TSlotLabel* label() const { return label_; }
+  QString text() const override { return label_->text(); }
+  void setText(const QString& text) override;
+  void clear(bool) override { setText(QStringLiteral("?")); }
+  QWidget* focusTarget() const override { return label_; }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* e) override;
+
+ private:
+  TSlotLabel* label_;
+};
+
+// The dot of a borrow mark: a small blue dot drawn in the middle of a target
+// big enough for a child's finger.
+class TBorrowDot : public TSlotLabel {
+  Q_OBJECT
+ public:
+  explicit TBorrowDot(QWidget* parent = nullptr);
+
+ protected:
+  void paintEvent(QPaintEvent*) override;
+};
+
+// A borrow mark: a check box above the digit borrowed from. Clicking it
+// (mouse, Space or the screen reader's toggle) hides it and shows a small
+// blue dot; clicking the dot brings the check box back. Reads "1" while the
+// dot shows.
+class TBorrowMark : public TSlot {
+  Q_OBJECT
+ public:
+  TBorrowMark(const SlotDef& def, QWidget* parent = nullptr);
+
+  bool isSet() const { return set_; }
+  void setSet(bool set);
+  QCheckBox* box() const { return box_; }
+  QLabel* dot() const { return dot_; }
+  QString text() const override { return set_ ? QStringLiteral("1") : QString(); }
+  void setText(const QString& text) override { setSet(text == QStringLiteral("1")); }
+  void clear(bool) override { setSet(false); }
+  QWidget* focusTarget() const override { return set_ ? static_cast<QWidget*>(dot_) : box_; }
+  QWidget* control() const override { return box_; }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* e) override;
+
+ private:
+  QCheckBox* box_;
+  TBorrowDot* dot_;
+  bool set_ = false;
+};
+
+// One radio button of a Choice form; its group is kept exclusive by the form.
+class TRadioSlot : public TSlot {
+  Q_OBJECT
+ public:
+  TRadioSlot(const SlotDef& def, QWidget* parent = nullptr);
+
+  QRadioButton* button() const { return button_; }
+  QString text() const override { return button_->isChecked() ? QStringLiteral("1") : QString(); }
+  void setText(const QString& text) override;
+  void clear(bool) override { setText(QString()); }
+  QWidget* focusTarget() const override { return button_; }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* e) override;
+
+ private:
+  QRadioButton* button_;
+};
+
+// A text box of a limited length; reads "?" while empty.
+class TTextSlot : public TSlot {
+  Q_OBJECT
+ public:
+  TTextSlot(const SlotDef& def, QWidget* parent = nullptr);
+
+  QLineEdit* edit() const { return edit_; }
+  QString text() const override;
+  void setText(const QString& text) override;
+  void clear(bool) override { setText(QString()); }
+  QWidget* focusTarget() const override { return edit_; }
+  void setLimit(int chars) override;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* e) override;
+
+ private:
+  QLineEdit* edit_;
 };
 
 }  // namespace lumadi::practice

@@ -1,5 +1,7 @@
 #include "AreaPainter.h"
 
+#include <cmath>
+
 #include "AreaFigure.h"
 #include "FigureView.h"
 
@@ -13,6 +15,11 @@ double Fig(const Instance& inst, const char* key) {
 }
 
 QRectF ToRect(const Box& b) { return {b.x, b.y, b.w, b.h}; }
+
+std::string UnitOf(const Instance& inst) {
+  auto unit = inst.text.find(kAreaSideUnit);
+  return unit == inst.text.end() ? "" : unit->second;
+}
 
 }  // namespace
 
@@ -30,13 +37,13 @@ void PaintAreaRectangle(QPainter& p, QSizeF size, const Instance& inst) {
   p.setBrush(fill);
   p.drawRect(ToRect(g.rect));
 
-  auto unit = inst.text.find(kAreaSideUnit);
-  std::string name = unit == inst.text.end() ? "" : unit->second;
+  std::string name = UnitOf(inst);
   QFont font(QStringLiteral("MS Sans Serif"));
   font.setPointSize(12);
   font.setBold(true);
   p.setFont(font);
-  p.setPen(fill);
+  // The sides' texts in the line's hue, dark enough to read on white.
+  p.setPen(ReadableOnWhite(line));
   auto side = [&](double n) { return QString::fromStdString(SideText(static_cast<long long>(n), name)); };
   p.drawText(ToRect(g.lengthText), Qt::AlignCenter | Qt::TextDontClip, side(l));
   p.save();
@@ -46,8 +53,29 @@ void PaintAreaRectangle(QPainter& p, QSizeF size, const Instance& inst) {
   p.restore();
 }
 
+double Luminance(QColor c) {
+  auto lin = [](double v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+  return 0.2126 * lin(c.redF()) + 0.7152 * lin(c.greenF()) + 0.0722 * lin(c.blueF());
+}
+
+QColor ReadableOnWhite(QColor c) {
+  c.setAlpha(255);
+  // Contrast with white of at least 4.5 : 1 (luminance at most about 0.18).
+  for (int i = 0; i < 40 && 1.05 / (Luminance(c) + 0.05) < 4.5; ++i) c = c.darker(115);
+  return c;
+}
+
+QString DescribeAreaRectangle(const Instance& inst) {
+  std::string unit = UnitOf(inst);
+  auto side = [&](const char* key) {
+    return QString::number(static_cast<long long>(Fig(inst, key))) + QStringLiteral(" ") + QString::fromStdString(unit);
+  };
+  return QStringLiteral("长方形：长 %1，宽 %2").arg(side("l"), side("w"));
+}
+
 void RegisterAreaPainter() {
-  if (!FindFigure(kAreaFigure)) RegisterFigure(kAreaFigure, {PaintAreaRectangle, QSize(kAreaBoxSize, kAreaBoxSize)});
+  if (!FindFigure(kAreaFigure))
+    RegisterFigure(kAreaFigure, {PaintAreaRectangle, QSize(kAreaBoxSize, kAreaBoxSize), DescribeAreaRectangle});
 }
 
 }  // namespace lumadi::practice::grade3

@@ -1,0 +1,137 @@
+// Every module of every grade in the registry, worked from the keyboard
+// alone: the page opens with the focus on the first "?", the right answer
+// typed slot by slot (Enter on the last presses 确定) gets the right mark,
+// Ctrl+N brings a new exercise, a wrong answer gets the wrong mark, and
+// Ctrl+R reveals the right answer. A grade gets this coverage by
+// registering its modules.
+#include <QApplication>
+#include <QtTest>
+
+#include "AllGrades.h"
+#include "PageDriver.h"
+#include "RecordingFeedback.h"
+#include "UntParamConfig.h"
+
+using namespace lumadi::practice;
+using lumadi::practice::testing::PageDriver;
+
+namespace {
+
+// The right answers with one slot changed so that the exercise judges them
+// wrong: a number slot one off (within its range) or a symbol slot given
+// another symbol of its menu. Empty when no such change exists.
+std::map<std::string, std::string> OneOff(const TExerciseController& ctl, const GradeDef& grade) {
+  const auto right = ctl.kind().answers(ctl.instance());
+  auto judgedWrong = [&](const std::map<std::string, std::string>& a) {
+    Entry e;
+    e.text = a;
+    ctl.kind().normalise(ctl.instance(), e);
+    return !ctl.kind().check(ctl.instance(), e, ctl.context()).right;
+  };
+  for (const SlotDef& s : ctl.kind().form(0).answerSlots) {
+    if (ctl.instance().hidden.count(s.name)) continue;
+    auto it = right.find(s.name);
+    if (it == right.end()) continue;
+    std::vector<std::string> others;
+    if (s.input == Input::IntSpin && !it->second.empty() && it->second != "?") {
+      int v = std::stoi(it->second);
+      if (v < s.hi) others.push_back(std::to_string(v + 1));
+      if (v > s.lo) others.push_back(std::to_string(v - 1));
+    } else if (s.input == Input::Symbol) {
+      if (const MenuDef* menu = grade.menu(s.menu))
+        for (const MenuItem& item : menu->items)
+          if (item.writes != it->second) others.push_back(item.writes);
+    }
+    for (const std::string& o : others) {
+      auto a = right;
+      a[s.name] = o;
+      if (judgedWrong(a)) return a;
+    }
+  }
+  return {};
+}
+
+}  // namespace
+
+class AllModulesViewTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void initTestCase() {
+    auto& cfg = lumadi::ParamConfig();
+    cfg.NextVoice = cfg.RightVoice = cfg.WrongVoice = cfg.RightAnswerVoice = true;
+    cfg.RightAnmt = cfg.WrongAnmt = true;
+  }
+
+  void everyModuleByKeyboard_data() {
+    QTest::addColumn<int>("grade");
+    QTest::addColumn<int>("tag");
+    for (const GradeDef& g : AllExercises().grades())
+      for (const ModuleDef& m : g.modules)
+        QTest::newRow(qPrintable(QStringLiteral("grade %1 tag %2").arg(g.grade).arg(m.tag))) << g.grade << m.tag;
+  }
+
+  void everyModuleByKeyboard() {
+    QFETCH(int, grade);
+    QFETCH(int, tag);
+    lumadi::RecordingFeedback feedback;
+    const GradeDef& def = *AllExercises().grade(grade);
+    const ModuleDef& module = *def.module(tag);
+    TPracticeFrame frame(def, AllExercises());
+    frame.resize(1280, 800);
+    frame.show();
+    QApplication::setActiveWindow(&frame);
+    QVERIFY(QTest::qWaitForWindowActive(&frame));
+    frame.ShowModule(tag, true);
+    PageDriver page(frame);
+    QCOMPARE(frame.pageList()->currentIndex(), module.page);
+    if (!frame.HasModule(tag)) {
+      QVERIFY(page.find<QLabel>("lblComingSoon")->isVisible());
+      return;
+    }
+
+    bool first = true;
+    for (const std::string& id : def.pages[static_cast<size_t>(module.page)].kinds) {
+      TExerciseController* ctl = frame.controller(id);
+      QVERIFY(ctl && ctl->hasExercise());
+      if (ctl->view()->isHidden()) continue;
+      const Form& form = ctl->kind().form(0);
+      if (form.kind == Form::Kind::TextPage) {
+        QVERIFY(!ctl->view()->textBox()->toPlainText().isEmpty());
+        continue;
+      }
+      if (!first) QVERIFY(ctl->view()->focusFirstSlot());
+      first = false;
+
+      // Right, from the keyboard: the focus starts on the first slot.
+      page.answerByKeyboard(*ctl, ctl->kind().answers(ctl->instance()));
+      for (size_t i = 0; i < form.pictures.size(); ++i) QCOMPARE(page.mark(*ctl, i), QStringLiteral("正确"));
+      QCOMPARE(feedback.animation.shown.back().first, 1);
+
+      // Ctrl+N: a new exercise, the focus back on its first "?".
+      QVERIFY2(QApplication::focusWidget() && ctl->view()->isAncestorOf(QApplication::focusWidget()),
+               qPrintable(QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : "none"));
+      QTest::keyClick(QApplication::focusWidget(), Qt::Key_N, Qt::ControlModifier);
+      QCOMPARE(page.mark(*ctl), QString());
+      for (const SlotDef& s : form.answerSlots)
+        if (s.input != Input::BorrowMark && s.input != Input::Radio)
+          QCOMPARE(ctl->view()->entry().text[s.name], std::string("?"));
+
+      // Wrong by one slot: the wrong mark.
+      auto wrong = OneOff(*ctl, def);
+      if (!wrong.empty()) {
+        page.answerByKeyboard(*ctl, wrong);
+        QVERIFY(std::any_of(form.pictures.begin(), form.pictures.end(), [&](const std::string& p) {
+          return page.find<QLabel>(p)->accessibleName() == QStringLiteral("错误");
+        }));
+      }
+
+      // Ctrl+R: the right answer shows.
+      QTest::keyClick(QApplication::focusWidget(), Qt::Key_R, Qt::ControlModifier);
+      QVERIFY(ctl->view()->rightShown());
+    }
+  }
+};
+
+QTEST_MAIN(AllModulesViewTest)
+#include "AllModulesViewTest.moc"
