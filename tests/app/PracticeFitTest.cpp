@@ -96,7 +96,8 @@ class PracticeFitTest : public QObject {
     w.resize(size);
     w.show();
     QVERIFY(QTest::qWaitForWindowExposed(&w));
-    QCOMPARE(w.size(), size);
+    w.resize(size);  // the first show may settle the window at another size
+    QTRY_COMPARE(w.size(), size);
     int checked = 0;
     QStringList faults;
     for (const GradeDef& grade : AllExercises().grades()) {
@@ -180,6 +181,8 @@ class PracticeFitTest : public QObject {
     w.resize(1024, 768);
     w.show();
     QVERIFY(QTest::qWaitForWindowExposed(&w));
+    w.resize(1024, 768);
+    QTRY_COMPARE(w.size(), QSize(1024, 768));
     auto* centre = w.findChild<QWidget*>("pnlCenter");
     int before = centre->width();
     for (const char* name : {"btnShowLeftPane", "btnShowRightPane"}) {

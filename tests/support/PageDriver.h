@@ -17,8 +17,24 @@
 #include "FormView.h"
 #include "PracticeFrame.h"
 #include "SlotWidgets.h"
+#include "UntParamConfig.h"
 
 namespace lumadi::practice::testing {
+
+// Every voice and animation switched on, so tests see each cue.
+inline void AllFeedbackOn() {
+  auto& cfg = lumadi::ParamConfig();
+  cfg.NextVoice = cfg.RightVoice = cfg.WrongVoice = cfg.RightAnswerVoice = true;
+  cfg.RightAnmt = cfg.WrongAnmt = true;
+}
+
+// Shows a frame at `size` as the active window, so it takes the keyboard.
+inline bool ShowActive(QWidget& frame, QSize size = {1280, 800}) {
+  frame.resize(size);
+  frame.show();
+  QApplication::setActiveWindow(&frame);
+  return QTest::qWaitForWindowActive(&frame);
+}
 
 class PageDriver {
  public:

@@ -31,11 +31,7 @@ class Grade2ViewTest : public QObject {
   Q_OBJECT
 
  private slots:
-  void initTestCase() {
-    auto& cfg = lumadi::ParamConfig();
-    cfg.NextVoice = cfg.RightVoice = cfg.WrongVoice = cfg.RightAnswerVoice = true;
-    cfg.RightAnmt = cfg.WrongAnmt = true;
-  }
+  void initTestCase() { lumadi::practice::testing::AllFeedbackOn(); }
 
   void everyModule_data() {
     QTest::addColumn<int>("tag");

@@ -42,9 +42,7 @@ class Grade3ViewTest : public QObject {
     language_ = std::make_unique<lumadi::TMyIniLanguage>(dir_ / "ParamConfig.ini",
                                                          std::filesystem::path(LUMADI_SOURCE_DIR) / "assets");
     lumadi::SetLanguage(language_.get());
-    auto& cfg = lumadi::ParamConfig();
-    cfg.NextVoice = cfg.RightVoice = cfg.WrongVoice = cfg.RightAnswerVoice = true;
-    cfg.RightAnmt = cfg.WrongAnmt = true;
+    lumadi::practice::testing::AllFeedbackOn();
   }
 
   void cleanupTestCase() { lumadi::SetLanguage(nullptr); }
@@ -181,10 +179,7 @@ class Grade3ViewTest : public QObject {
     QFETCH(bool, keeps);
     lumadi::RecordingFeedback feedback;
     TfrmXiaoXue03 frame;
-    frame.resize(1280, 800);
-    frame.show();
-    QApplication::setActiveWindow(&frame);
-    QVERIFY(QTest::qWaitForWindowActive(&frame));
+    QVERIFY(lumadi::practice::testing::ShowActive(frame));
     frame.ShowModule(tag, true);
     PageDriver page(frame);
     TExerciseController* ctl = frame.controller(Grade3Def().module(tag)->kinds.at(0));

@@ -57,11 +57,7 @@ class AllModulesViewTest : public QObject {
   Q_OBJECT
 
  private slots:
-  void initTestCase() {
-    auto& cfg = lumadi::ParamConfig();
-    cfg.NextVoice = cfg.RightVoice = cfg.WrongVoice = cfg.RightAnswerVoice = true;
-    cfg.RightAnmt = cfg.WrongAnmt = true;
-  }
+  void initTestCase() { lumadi::practice::testing::AllFeedbackOn(); }
 
   void everyModuleByKeyboard_data() {
     QTest::addColumn<int>("grade");
@@ -78,10 +74,7 @@ class AllModulesViewTest : public QObject {
     const GradeDef& def = *AllExercises().grade(grade);
     const ModuleDef& module = *def.module(tag);
     TPracticeFrame frame(def, AllExercises());
-    frame.resize(1280, 800);
-    frame.show();
-    QApplication::setActiveWindow(&frame);
-    QVERIFY(QTest::qWaitForWindowActive(&frame));
+    QVERIFY(lumadi::practice::testing::ShowActive(frame));
     frame.ShowModule(tag, true);
     PageDriver page(frame);
     QCOMPARE(frame.pageList()->currentIndex(), module.page);
