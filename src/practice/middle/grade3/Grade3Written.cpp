@@ -188,7 +188,7 @@ bool CheckRight(const Instance& i, const Entry& e) {
 }  // namespace
 
 // Pages 4-6 keep their spin edits' digits for the next exercise.
-Form Kept(Form f) {
+static Form Kept(Form f) {
   f.keepSpinValues = true;
   return f;
 }
