@@ -1,6 +1,7 @@
 #include "CalcWindow.h"
 
-#include <QCoreApplication>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QFontMetrics>
 #include <QGridLayout>
 #include <QKeyEvent>
@@ -31,10 +32,12 @@ constexpr KeyDef kKeys[] = {
     {"0", "0", "0", "btnDigit0"},       {".", ".", "小数点", "btnPoint"},
     {"=", "=", "等于", "btnEquals"},    {"+", "+", "加", "btnPlus"}};
 
+constexpr int kDisplayPixels = 30;
+
 const char* kStyle = R"(
   CalcPad, CalcWindow { background: #e8f4ea; }
   QLabel#lblDisplay { background: white; border: 2px solid #7bb58a; border-radius: 8px;
-                      padding: 4px 10px; font-size: 30px; color: #203020; }
+                      padding: 4px 10px; color: #203020; }
   QLabel#lblHistory { color: #607060; font-size: 14px; }
   QLabel#lblNote { color: #b04a20; font-size: 15px; }
   QPushButton { font-size: 22px; min-height: 46px; min-width: 56px; border-radius: 10px;
@@ -45,6 +48,21 @@ const char* kStyle = R"(
   QPushButton#btnDivide, QPushButton#btnMultiply, QPushButton#btnMinus, QPushButton#btnPlus
               { background: #bbdefb; border-color: #80b0e0; }
 )";
+
+// The calculator key a typed character stands for, or "" for none.
+QString CalculatorKey(QChar c) {
+  switch (c.unicode()) {
+    case '*': case 'x': case 'X': case u'×': return QStringLiteral("×");
+    case '/': case u'÷': return QStringLiteral("÷");
+    case '=': return QStringLiteral("=");
+    case 'E': return QStringLiteral("e");
+    case u'−': return QStringLiteral("-");
+    default: break;
+  }
+  if (c.isDigit() && c.unicode() < 128) return QString(c);
+  if (QStringLiteral(".+-()%e").contains(c)) return QString(c);
+  return {};
+}
 
 }  // namespace
 
@@ -58,12 +76,17 @@ CalcPad::CalcPad(QWidget* parent) : QWidget(parent) {
   lblHistory->setObjectName(QStringLiteral("lblHistory"));
   lblDisplay = new QLabel(this);
   lblDisplay->setObjectName(QStringLiteral("lblDisplay"));
-  lblDisplay->setAccessibleName(QStringLiteral("显示"));
+  lblDisplay->setAccessibleDescription(QStringLiteral("显示"));
+  QFont big = lblDisplay->font();
+  big.setPixelSize(kDisplayPixels);
+  lblDisplay->setFont(big);
+  lblDisplay->setMinimumHeight(QFontMetrics(big).height() + 16);
   lblDisplay->setTextInteractionFlags(Qt::TextSelectableByMouse);
   lblNote = new QLabel(this);
   lblNote->setObjectName(QStringLiteral("lblNote"));
   for (QLabel* label : {lblHistory, lblDisplay, lblNote}) {
     label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    label->setWordWrap(false);
     label->setMinimumWidth(260);
     label->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     layout->addWidget(label);
@@ -94,30 +117,67 @@ void CalcPad::press(const QString& key) {
 }
 
 void CalcPad::refresh() {
-  // A long expression loses its beginning, so the end being typed stays in view.
-  auto show = [](QLabel* label, const std::string& text) {
-    QString full = QString::fromStdString(text);
-    int room = label->contentsRect().width() - 2 * label->margin() - 20;
-    label->setText(room > 40 ? label->fontMetrics().elidedText(full, Qt::ElideLeft, room) : full);
+  // The text fits the label's width at the largest size that allows; a long
+  // expression loses its beginning, so the end being typed stays in view.
+  auto show = [](QLabel* label, const std::string& text, int largest, int smallest) {
+    const QString full = QString::fromStdString(text);
+    const int room = label->contentsRect().width() - 2 * label->margin() - 4;
+    QFont font = label->font();
+    for (int px = largest; px >= smallest; --px) {
+      font.setPixelSize(px);
+      if (QFontMetrics(font).horizontalAdvance(full) <= room) break;
+    }
+    label->setFont(font);
+    label->setText(room > 40 ? QFontMetrics(font).elidedText(full, Qt::ElideLeft, room) : full);
     label->setToolTip(full);
   };
-  show(lblHistory, calculator_.history());
-  show(lblDisplay, calculator_.display());
+  show(lblHistory, calculator_.history(), 14, 11);
+  show(lblDisplay, calculator_.display(), kDisplayPixels, kDisplayPixels / 2);
   lblNote->setText(QString::fromStdString(calculator_.note()));
+  // A screen reader reads the number itself.
+  lblDisplay->setAccessibleName(QString::fromStdString(calculator_.display()));
+}
+
+void CalcPad::resizeEvent(QResizeEvent* event) {
+  QWidget::resizeEvent(event);
+  refresh();
+}
+
+bool CalcPad::handleKey(QKeyEvent* event) {
+  if (event->matches(QKeySequence::Copy)) {
+    QGuiApplication::clipboard()->setText(QString::fromStdString(calculator_.display()));
+    return true;
+  }
+  if (event->matches(QKeySequence::Paste)) {
+    typeText(QGuiApplication::clipboard()->text());
+    return true;
+  }
+  switch (event->key()) {
+    case Qt::Key_Return: case Qt::Key_Enter: press(QStringLiteral("=")); return true;
+    case Qt::Key_Backspace: press(QStringLiteral("Back")); return true;
+    case Qt::Key_Escape: case Qt::Key_Delete: press(QStringLiteral("C")); return true;
+    default: break;
+  }
+  // Shortcuts with Ctrl, Alt or Meta are not typing.
+  if (event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) return false;
+  return typeText(event->text());
+}
+
+bool CalcPad::typeText(const QString& text) {
+  bool typed = false;
+  for (QChar c : text) {
+    const QString key = CalculatorKey(c);
+    if (key.isEmpty()) continue;
+    press(key);
+    typed = true;
+  }
+  return typed;
 }
 
 void CalcPad::keyPressEvent(QKeyEvent* event) {
-  QString text = event->text();
-  switch (event->key()) {
-    case Qt::Key_Return: case Qt::Key_Enter: text = QStringLiteral("="); break;
-    case Qt::Key_Backspace: text = QStringLiteral("Back"); break;
-    case Qt::Key_Escape: case Qt::Key_Delete: text = QStringLiteral("C"); break;
-    case Qt::Key_Asterisk: text = QStringLiteral("×"); break;
-    case Qt::Key_Slash: text = QStringLiteral("÷"); break;
-    default: break;
-  }
-  if (text.isEmpty()) return QWidget::keyPressEvent(event);
-  press(text);
+  // A key the calculator has no use for goes on to the window, which never
+  // sends it back.
+  if (!handleKey(event)) event->ignore();
 }
 
 CalcWindow::CalcWindow(QWidget* parent) : QWidget(parent), pad_(new CalcPad(this)) {
@@ -128,11 +188,16 @@ CalcWindow::CalcWindow(QWidget* parent) : QWidget(parent), pad_(new CalcPad(this
   layout->setContentsMargins(0, 0, 0, 0);
   layout->addWidget(pad_);
   setFocusProxy(pad_);
-  setFixedSize(sizeHint());
+  // Resizable: the display and the keys grow with the window.
+  setMinimumSize(minimumSizeHint());
+  resize(sizeHint());
 }
 
-// Keys sent to the window itself go to the pad.
-void CalcWindow::keyPressEvent(QKeyEvent* event) { QCoreApplication::sendEvent(pad_, event); }
+// Keys sent to the window itself are worked by the pad; keys the pad passed
+// up are not sent back to it.
+void CalcWindow::keyPressEvent(QKeyEvent* event) {
+  if (!pad_->handleKey(event)) event->ignore();
+}
 
 void CalcWindow::bringForward() {
   if (isMinimized()) showNormal();

@@ -7,7 +7,7 @@ class QLabel;
 
 // A pocket calculator's face: a history line, a large display, a note for
 // exact fractions and mistakes, and big keys. Works from the keyboard as
-// well: digits, + - * / ( ) . Enter, Backspace, Esc. Used by the calculator
+// well (see handleKey). Used by the calculator
 // program and by the drop-down of a practice page's calculator field.
 class CalcPad : public QWidget {
   Q_OBJECT
@@ -16,6 +16,12 @@ class CalcPad : public QWidget {
 
   // The effect of one key, as the buttons and keyboard send it.
   void press(const QString& key);
+  // Works a key press: digits, + - * / x ( ) . % e, Enter or "=", Backspace,
+  // Esc, Ctrl+C (copies the display), Ctrl+V (types the clipboard's text).
+  // False when the calculator has no use for the key.
+  bool handleKey(QKeyEvent* event);
+  // Types the characters the calculator knows; true when there was one.
+  bool typeText(const QString& text);
 
  signals:
   // "=" worked an expression out; the value as the display shows it.
@@ -23,6 +29,7 @@ class CalcPad : public QWidget {
 
  protected:
   void keyPressEvent(QKeyEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
 
  private:
   void refresh();

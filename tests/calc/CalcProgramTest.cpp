@@ -1,3 +1,4 @@
+#include <QClipboard>
 #include <QLabel>
 #include <QProcess>
 #include <QPushButton>
@@ -5,6 +6,7 @@
 #include <QtTest>
 
 #include "CalcLink.h"
+#include "KeySweep.h"
 #include "CalcWindow.h"
 
 #include <signal.h>
@@ -68,6 +70,79 @@ class CalcProgramTest : public QObject {
     QVERIFY(WaitForCalculator());
     QCOMPARE(next.state(), QProcess::Running);
     Stop(next);
+  }
+
+  // Shift, Ctrl and Alt alone or with any key once sent the window's keys
+  // round between the window and its pad until the stack ran out.
+  void everyKeyLeavesTheCalculatorUp() {
+    CalcWindow w;
+    w.bringForward();
+    QVERIFY(QTest::qWaitForWindowActive(&w));
+    SweepKeys(&w);
+    SweepKeys(w.pad());
+    auto display = [&] { return w.findChild<QLabel*>(QStringLiteral("lblDisplay"))->text(); };
+    QTest::keyClick(&w, Qt::Key_Escape);
+    QTest::keyClicks(&w, QStringLiteral("2*3"));
+    QTest::keyClick(&w, Qt::Key_Return);
+    QCOMPARE(display(), QStringLiteral("6"));
+  }
+
+  // The keys a US keymap types with Shift, the copy and paste shortcuts, and
+  // shortcuts the calculator has no use for, delivered as the platform does.
+  void keyboardThroughTheWindow() {
+    CalcWindow w;
+    w.bringForward();
+    QVERIFY(QTest::qWaitForWindowActive(&w));
+    QWindow* window = w.windowHandle();
+    auto display = [&] { return w.findChild<QLabel*>(QStringLiteral("lblDisplay"))->text(); };
+    auto type = [&](const QString& keys) {
+      for (QChar c : keys) {
+        const bool shifted = QStringLiteral("()+*%").contains(c);
+        QTest::keyClick(window, c.toLatin1(), shifted ? Qt::ShiftModifier : Qt::NoModifier);
+      }
+    };
+    type(QStringLiteral("(1+2)*3"));
+    QTest::keyClick(window, Qt::Key_A, Qt::ShiftModifier);   // a letter: nothing
+    QTest::keyClick(window, Qt::Key_X, Qt::AltModifier);     // a shortcut: nothing
+    QCOMPARE(display(), QStringLiteral("(1+2)×3"));
+    QTest::keyClick(window, Qt::Key_Return);
+    QCOMPARE(display(), QStringLiteral("9"));
+    QTest::keyClick(window, Qt::Key_C, Qt::ControlModifier);
+    QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("9"));
+
+    QGuiApplication::clipboard()->setText(QStringLiteral("12 + 3a\n"));  // pasted like typing
+    QTest::keyClick(window, Qt::Key_Escape);
+    QTest::keyClick(window, Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(display(), QStringLiteral("12+3"));
+    type(QStringLiteral("0%"));
+    QTest::keyClick(window, Qt::Key_Return);
+    QCOMPARE(display(), QStringLiteral("12.3"));
+  }
+
+  // 10⁹ × 10⁹ reads as a power of ten with its exact value below; the window
+  // can be made larger and the display follows; a screen reader hears the number.
+  void largeResultsReadAndTheWindowResizes() {
+    CalcWindow w;
+    w.bringForward();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    auto* display = w.findChild<QLabel*>(QStringLiteral("lblDisplay"));
+    QTest::keyClicks(&w, QStringLiteral("1000000000*1000000000"));
+    QTest::keyClick(&w, Qt::Key_Return);
+    QCOMPARE(display->text(), QStringLiteral("1×10¹⁸"));
+    QCOMPARE(display->accessibleName(), QStringLiteral("1×10¹⁸"));
+    QCOMPARE(w.findChild<QLabel*>(QStringLiteral("lblNote"))->text(), QStringLiteral("= 1000000000000000000"));
+    QVERIFY(w.grab().save(QDir::current().filePath(QStringLiteral("calc-1e9x1e9.png"))));
+
+    QVERIFY(w.maximumWidth() > w.width());
+    QVERIFY(w.maximumHeight() > w.height());
+    const int before = display->width();
+    w.resize(w.width() + 200, w.height() + 100);
+    QTRY_COMPARE(display->width(), before + 200);
+
+    // A long typed expression keeps its end in view and a full line says why.
+    for (int i = 0; i < 130; ++i) QTest::keyClick(&w, Qt::Key_1);
+    QVERIFY(display->text().endsWith(QStringLiteral("111")));
+    QCOMPARE(w.findChild<QLabel*>(QStringLiteral("lblNote"))->text(), QStringLiteral("算式太长了，最多 120 个字符"));
   }
 
   void windowWorksFromButtonsAndKeyboard() {

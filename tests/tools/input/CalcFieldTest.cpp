@@ -7,6 +7,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include "KeySweep.h"
+
 #include "CalcLink.h"
 #include "CalcWindow.h"
 #include "ShowCalculator.h"
@@ -60,6 +62,13 @@ class CalcFieldTest : public QObject {
     QCOMPARE(field.calcEdit()->text(), QStringLiteral("24"));
     QVERIFY(!button->isHidden());
     QCOMPARE(button->text(), QStringLiteral("24"));
+
+    // The drop-down's pad takes every key and modifier without harm.
+    button->click();
+    auto reopen = [&] {
+      if (!field.calcEdit()->panelOpen()) field.calcEdit()->openPanel();
+    };
+    SweepKeys(field.calcEdit()->pad(), reopen);
   }
 
   void missingProgramEndsQuietlyWithoutBlocking() {

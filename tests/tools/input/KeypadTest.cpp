@@ -4,6 +4,7 @@
 #include <QPushButton>
 #include <QtTest>
 
+#include "KeySweep.h"
 #include "UntJianDanJianPan.h"
 #include "UntJianDanJianPanForm.h"
 
@@ -134,6 +135,19 @@ class KeypadTest : public QObject {
     QVERIFY(!TfrmUntJianDanJianPan::Current());
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QVERIFY(other.isNull());
+  }
+
+  // Every key and modifier sent to the keypad window does its job or nothing
+  // (Space presses 关闭, which has the focus; the window then opens again).
+  void everyKeyLeavesTheKeypadUp() {
+    auto window = [this]() -> QWidget* {
+      auto* open = TfrmUntJianDanJianPan::Current();
+      return open ? open : TfrmUntJianDanJianPan::OpenFor(first_);
+    };
+    auto keypad = [&]() -> QWidget* { return static_cast<TfrmUntJianDanJianPan*>(window())->keypad(); };
+    SweepKeysTo(window, [] {});
+    SweepKeysTo(keypad, [] {});
+    QVERIFY(TfrmUntJianDanJianPan::Current());
   }
 
   void draggingTheBackgroundMovesTheWindow() {

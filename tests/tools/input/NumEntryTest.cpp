@@ -4,6 +4,7 @@
 #include <QStackedWidget>
 #include <QtTest>
 
+#include "KeySweep.h"
 #include "MyNumEdit.h"
 #include "UntZhengFenXiaoShuRu.h"
 
@@ -103,6 +104,20 @@ class NumEntryTest : public QObject {
     ok->click();
     QCOMPARE(dialog.result(), int(QDialog::Accepted));
     QCOMPARE(dialog.DenominatorValue, 5.0);
+  }
+
+  // Every key and modifier, to the dialog and to its number edit: each does
+  // its job or nothing; none travels round between widgets.
+  void everyKeyLeavesTheDialogUp() {
+    TfrmZhengFenXiaoShuRu dialog;
+    dialog.show();
+    auto* numerator = dialog.findChild<TMyNumEdit*>(QStringLiteral("edtNumFenZi"));
+    auto reopen = [&] {
+      if (!dialog.isVisible()) dialog.show();  // Esc and Enter close it
+    };
+    SweepKeys(&dialog, reopen);
+    SweepKeys(numerator, reopen);
+    QVERIFY(dialog.isVisible());
   }
 };
 
