@@ -112,7 +112,17 @@ double DeltaT(double t) {
   return r.a0 + u * (r.a1 + u * (r.a2 + u * r.a3));
 }
 
-double BeijingTime(double t) { return t + 0.5 - DeltaT(t) / 86400 + 8.0 / 24; }
+double BeijingTime(double t) {
+  // Before 1929 the calendars were computed for the local mean time of the
+  // Beijing meridian, 116°25′ E (UT + 7 h 45 min 40 s); from 1929-01-01 on
+  // for UT + 8 h. New moons in the last minutes of a day fall on different
+  // days under the two, so the published months of those years need the first.
+  constexpr double kBeijingMeridian = 116.0 + 25.0 / 60;
+  static const int firstDayOfZoneTime = DayNumberOf({1929, 1, 1});
+  const double universal = t + 0.5 - DeltaT(t) / 86400;
+  const double meanSolar = universal + kBeijingMeridian / 360;
+  return meanSolar < firstDayOfZoneTime ? meanSolar : universal + 8.0 / 24;
+}
 
 int LocalDay(double t) { return FloorToInt(BeijingTime(t)); }
 

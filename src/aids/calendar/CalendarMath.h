@@ -38,8 +38,9 @@ int AstronomicalYear(int year);
 // long-term parabola before -4000).
 double DeltaT(double t);
 
-// Beijing civil time (UT + 8 h) of the moment t as a day number plus a
-// fraction of the day.
+// Beijing civil time of the moment t as a day number plus a fraction of the
+// day: UT + 8 h from 1929-01-01, the local mean time of the Beijing meridian
+// (UT + 7 h 45 min 40 s) before.
 double BeijingTime(double t);
 // The Beijing day number holding the moment t.
 int LocalDay(double t);

@@ -91,6 +91,13 @@ TEST(CalendarMath, BeijingDaysAndTimes) {
   EXPECT_EQ(LocalDay(midnight - 1e-8), 0);
   EXPECT_EQ(FormatBeijingMoment(midnight - 0.3 / 86400), " 2000-01-02  00:00:00");
   EXPECT_EQ(FormatBeijingMoment(midnight - 0.7 / 86400), " 2000-01-01  23:59:59");
+  // Before 1929 the day is the Beijing meridian's mean solar day, 14 min 20 s
+  // behind UT + 8; the change comes at 1929-01-01 00:00.
+  const double t1928 = JulianDayOf({1928, 6, 1}) - 2451545.0;
+  const double offset = BeijingTime(t1928) - (t1928 + 0.5 - DeltaT(t1928) / 86400);
+  EXPECT_NEAR(offset * 86400, (7 * 60 + 45) * 60 + 40, 1e-3);
+  const double t1929 = JulianDayOf({1929, 6, 1}) - 2451545.0;
+  EXPECT_NEAR((BeijingTime(t1929) - (t1929 + 0.5 - DeltaT(t1929) / 86400)) * 86400, 8 * 3600, 1e-3);
   // Negative years sit right-aligned in five characters.
   const double t = JulianDayOf({-1, 3, 1}) - 2451545.0;
   EXPECT_EQ(FormatBeijingMoment(t).substr(0, 12), "   -1-03-01 ");

@@ -36,6 +36,24 @@ TEST(LunarCalendar, LunarNewYearFallsOnThePublishedDays) {
 
 // The leap month of each Gregorian year (as it begins), from the published
 // tables; years without one have none.
+// Before 1929 the published tables count days in the local mean time of the
+// Beijing meridian: these three new moons fell after 23:45 of that time, so
+// by UT + 8 their months would begin a day late. 1929 and 2024 are kept.
+TEST(LunarCalendar, MonthsBefore1929FollowBeijingMeanTime) {
+  const struct {
+    CivilDate first;
+    const char* name;
+  } cases[] = {
+      {{1914, 11, 17}, "十月初一"}, {{1916, 2, 3}, "正月初一"},  {{1920, 11, 10}, "十月初一"},
+      {{1929, 2, 10}, "正月初一"},  {{2024, 2, 10}, "正月初一"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(MonthNameOn(c.first), c.name) << FormatDate(c.first);
+    EXPECT_EQ(MonthNameOn(DateOfDayNumber(DayNumberOf(c.first) - 1)).find("初一"), std::string::npos)
+        << FormatDate(c.first);
+  }
+}
+
 TEST(LunarCalendar, LeapMonthsAreThoseOfTheNationalStandard) {
   const std::map<int, std::pair<std::string, CivilDate>> leaps = {
       {2001, {"闰四月", {2001, 5, 23}}},   {2004, {"闰二月", {2004, 3, 21}}},
