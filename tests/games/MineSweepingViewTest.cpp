@@ -205,6 +205,19 @@ class MineSweepingViewTest : public QObject {
     QCOMPARE(mines->maximum(), 250);
     mines->setValue(500);
     QCOMPARE(choose.chosen(), (FieldSize{25, 10, 250}));
+    // Typed values out of range become the nearest allowed ones.
+    auto type = [](QSpinBox* box, const char* text) {
+      box->findChild<QLineEdit*>()->selectAll();
+      QTest::keyClicks(box, text);
+      QTest::keyClick(box, Qt::Key_Return);
+    };
+    w->setValue(12);
+    type(w, "30");
+    QCOMPARE(w->value(), 25);
+    type(mines, "999");
+    QCOMPARE(mines->value(), 250);
+    type(w, "3");
+    QCOMPARE(w->value(), 9);
 
     TFrm_Hero::Entries heroes(4, MineRecords().empty());
     heroes[0] = {"小明", 12, "2026-03-01"};
@@ -219,12 +232,18 @@ class MineSweepingViewTest : public QObject {
     QCOMPARE(board.findChild<QLabel*>("lblDate0")->text(), QString("2026-03-01"));
     board.findChild<QPushButton*>("btnReset")->click();
     QCOMPARE(resets, 1);
-    QCOMPARE(board.findChild<QLabel*>("lblName0")->text(), QString("无名英雄"));
-    QCOMPARE(board.findChild<QLabel*>("lblTime0")->text(), QString("99999 秒"));
+    // No record yet: said so, not "99999 秒" by a made-up hero.
+    QCOMPARE(board.findChild<QLabel*>("lblName0")->text(), QString());
+    QCOMPARE(board.findChild<QLabel*>("lblTime0")->text(), QString("暂无记录"));
     QCOMPARE(board.findChild<QLabel*>("lblDate0")->text(), QString());
+    QCOMPARE(board.findChild<QLabel*>("lblTime1")->text(), QString("暂无记录"));
+    TframeMineSweeping frame;
+    frame.NewMineGame(Level::Expert, PresetOf(Level::Expert));
+    QCOMPARE(frame.findChild<QLabel*>("StatusPanel3")->text(), QString("暂无记录"));
+    QCOMPARE(board.windowTitle(), QString("扫雷英雄榜"));
 
     TFrm_HeroName ask("高级");
-    QCOMPARE(ask.windowTitle(), QString("Frm_HeroName"));
+    QCOMPARE(ask.windowTitle(), QString("扫雷新纪录"));
     QCOMPARE(ask.name(), QString("匿名"));
     ask.findChild<QLineEdit*>("edtName")->setText("   ");
     QCOMPARE(ask.name(), QString("匿名"));

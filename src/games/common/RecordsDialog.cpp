@@ -10,7 +10,7 @@ namespace lumadi {
 
 RecordsDialog::RecordsDialog(const RecordBoard& board, const Entries& entries, const QString& unit,
                              std::function<Entries()> reset, QWidget* parent)
-    : QDialog(parent), unit_(unit) {
+    : QDialog(parent), unit_(unit), emptyScore_(board.rules().emptyScore) {
   auto* grid = new QGridLayout;
   grid->setHorizontalSpacing(16);
   auto label = [this, grid](const QString& name, int row, int col) {
@@ -48,8 +48,10 @@ RecordsDialog::RecordsDialog(const RecordBoard& board, const Entries& entries, c
 void RecordsDialog::show(const Entries& entries) {
   for (std::size_t i = 0; i < scores_.size(); ++i) {
     const RecordEntry e = i < entries.size() ? entries[i] : RecordEntry{};
-    scores_[i]->setText(QString::number(e.score) + unit_);
-    names_[i]->setText(QString::fromStdString(e.name));
+    // The stored default score stands for "no record yet", not for a result anyone had.
+    const bool none = e.score == emptyScore_;
+    scores_[i]->setText(none ? QString("暂无记录") : QString::number(e.score) + unit_);
+    names_[i]->setText(none ? QString() : QString::fromStdString(e.name));
     dates_[i]->setText(QString::fromStdString(e.date));
   }
 }

@@ -23,6 +23,7 @@ class RecordsDialog : public QDialog {
  private:
   void show(const Entries& entries);
   QString unit_;
+  int emptyScore_ = 0;
   std::vector<QLabel*> scores_, names_, dates_;
 };
 

@@ -8,6 +8,8 @@
 #include <QSpinBox>
 #include <QVBoxLayout>
 
+#include "ClampSpinBox.h"
+
 using namespace lumadi::mines;
 
 namespace {
@@ -23,7 +25,7 @@ TFrm_Choose::TFrm_Choose(const FieldSize& current, QWidget* parent) : QDialog(pa
   setWindowTitle("自定义雷区");
   auto* form = new QFormLayout;
   auto spin = [&](const char* name, const QString& label, int lo, int hi, int value) {
-    auto* s = new QSpinBox(this);
+    auto* s = new TClampSpinBox(this);  // 30 typed for the width becomes the widest field
     s->setObjectName(name);
     s->setRange(lo, hi);
     s->setValue(value);
@@ -62,7 +64,7 @@ TFrm_Hero::TFrm_Hero(const Entries& heroes, std::function<Entries()> reset, QWid
 
 TFrm_HeroName::TFrm_HeroName(const QString& levelName, QWidget* parent) : QDialog(parent) {
   setObjectName("Frm_HeroName");
-  setWindowTitle("Frm_HeroName");
+  setWindowTitle("扫雷新纪录");
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(new QLabel("已破" + levelName + "记录。", this));
   layout->addWidget(new QLabel("请留尊姓大名。", this));

@@ -477,7 +477,8 @@ void TframeMineSweeping::refresh() {
   btnPause_->setEnabled(!game_.over());
   status_[0]->setText(QString::fromStdString(game_.status()));
   status_[1]->setText(QString("%1×%2").arg(game_.size().cols).arg(game_.size().rows));
-  status_[2]->setText(QString("%1 秒").arg(game_.best()));
+  // The stored default best time means no record yet.
+  status_[2]->setText(game_.best() >= MineRecords().rules().emptyScore ? QString("暂无记录") : QString("%1 秒").arg(game_.best()));
   showClock();
 }
 

@@ -203,8 +203,10 @@ void TfrmFenShuJiaJianFaTool::btnOKClick() {
   SumResult s = AddSubtract(edtNum01_->value(), edtNum02_->value(), edtNum03_->value(), edtNum04_->value(),
                             lblYunSuanFuHao_->text() == "-");
   if (s.refused) {
-    auto* box = new QMessageBox(QMessageBox::Information, window()->windowTitle(), Q(s.message), QMessageBox::Ok,
-                                this);
+    // Titled by the tool's own caption, on its page or in its window.
+    QString caption;
+    for (QWidget* w = this; w && caption.isEmpty(); w = w->parentWidget()) caption = w->windowTitle();
+    auto* box = new QMessageBox(QMessageBox::Information, caption, Q(s.message), QMessageBox::Ok, this);
     box->setObjectName("msgJianFaError");
     box->setAttribute(Qt::WA_DeleteOnClose);
     box->open();

@@ -9,7 +9,7 @@ namespace lumadi::tools {
 
 TToolSpinEdit::TToolSpinEdit(QWidget* parent, const char* name, int lo, int hi, int value,
                              const QString& accessibleName)
-    : QSpinBox(parent) {
+    : TClampSpinBox(parent) {
   setObjectName(name);
   setLocale(QLocale::c());
   setRange(lo, hi);
@@ -20,7 +20,7 @@ TToolSpinEdit::TToolSpinEdit(QWidget* parent, const char* name, int lo, int hi, 
 
 TToolDecimalEdit::TToolDecimalEdit(QWidget* parent, const char* name, double lo, double hi, double value,
                                    const QString& accessibleName)
-    : QDoubleSpinBox(parent) {
+    : TClampDecimalBox(parent) {
   setObjectName(name);
   setLocale(QLocale::c());
   setDecimals(4);

@@ -6,6 +6,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSpinBox>
+#include "ClampSpinBox.h"
 #include <string>
 #include <vector>
 
@@ -14,15 +15,15 @@ namespace lumadi::tools {
 
 inline QString Q(const std::string& s) { return QString::fromStdString(s); }
 
-// A whole-number input, clamped to its range.
-class TToolSpinEdit : public QSpinBox {
+// A whole-number input; a typed value outside the range becomes the nearest allowed one.
+class TToolSpinEdit : public TClampSpinBox {
  public:
   TToolSpinEdit(QWidget* parent, const char* name, int lo, int hi, int value, const QString& accessibleName);
 };
 
 // A decimal input with four decimals, written with "." in every locale and
-// without trailing zeros.
-class TToolDecimalEdit : public QDoubleSpinBox {
+// without trailing zeros; clamped like TToolSpinEdit.
+class TToolDecimalEdit : public TClampDecimalBox {
  public:
   TToolDecimalEdit(QWidget* parent, const char* name, double lo, double hi, double value,
                    const QString& accessibleName);

@@ -275,6 +275,7 @@ class ToolViewsTest : public QObject {
     auto* box = tool->findChild<QMessageBox*>("msgJianFaError");
     QVERIFY(box);
     QCOMPARE(box->text(), "第二个分数比第一个分数大，不够减，请重新输入！");
+    QCOMPARE(box->windowTitle(), "分数加减法");
     box->close();
     QCOMPARE(Text(tool, "lblNum03R") + "/" + Text(tool, "lblNum04R"), "7/12");
     QCOMPARE(Text(tool, "mmoFMXiangJia"), memo);
@@ -283,6 +284,32 @@ class ToolViewsTest : public QObject {
     QCOMPARE(Text(tool, "lblNum03R"), "0");
     QVERIFY(Child(tool, "lblNum04R")->isHidden());
     QVERIFY(Text(tool, "mmoFMXiangJia").endsWith("结果的分子是0，所以结果是0。"));
+  }
+
+  // A value typed outside its box's range becomes the nearest allowed one,
+  // and the tool computes with what the pupil then sees.
+  void typedValuesOutsideTheRangeAreClamped() {
+    TframeXiaoXueTool host;
+    host.show();
+    auto type = [](QWidget* tool, const char* name, const char* text) {
+      auto* box = Child<QAbstractSpinBox>(tool, name);
+      box->findChild<QLineEdit*>()->selectAll();
+      QTest::keyClicks(box, text);
+      QTest::keyClick(box, Qt::Key_Return);
+    };
+    host.ShowTool(5);  // reduce a fraction: denominator 2..999999
+    QWidget* reduce = host.tool(4);
+    Set(reduce, "edtNum01", 6);
+    type(reduce, "edtNum02", "1");
+    QCOMPARE(Child<QSpinBox>(reduce, "edtNum02")->value(), 2);
+    PressOk(reduce);
+    QCOMPARE(Text(reduce, "edtNum01R") + "/" + Text(reduce, "edtNum02R"), "3/1");
+    host.ShowTool(2);  // factors: 1..99999
+    QWidget* factors = host.tool(1);
+    type(factors, "edtXieYinShu", "100000");
+    QCOMPARE(Child<QSpinBox>(factors, "edtXieYinShu")->value(), 99999);
+    type(factors, "edtXieYinShu", "0");
+    QCOMPARE(Child<QSpinBox>(factors, "edtXieYinShu")->value(), 1);
   }
 
   void wholeProductHidesTheDenominator() {
