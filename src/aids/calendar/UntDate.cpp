@@ -19,13 +19,13 @@ using namespace lumadi::calendar;
 namespace {
 
 constexpr int kLeft = 10;
-constexpr int kCellWidth = 50;
+constexpr int kCellWidth = 38;
 constexpr int kRowHeight = 40;
 constexpr int kCellsTop = 46;
-constexpr int kTermTop = 304;
+constexpr int kButtonRowTop = kCellsTop + 6 * kRowHeight + 2;
+constexpr int kTermTop = kButtonRowTop + 28;
 constexpr int kTermRowHeight = 12;
-constexpr int kTermWidth = 175;
-constexpr int kTermColumns[2] = {12, 190};
+constexpr int kTermWidth = TFRM_Date::kWidth - 2 * kLeft;
 
 const QColor kWeekendText(Qt::red);
 const QColor kTermText(0x80, 0x00, 0xFF);
@@ -113,7 +113,7 @@ void TFRM_Date::CreateControls() {
   Edit_Year = new QLineEdit(this);
   Edit_Year->setObjectName(QStringLiteral("Edit_Year"));
   Edit_Year->setAccessibleName(QStringLiteral("年份"));
-  Edit_Year->setGeometry(kLeft, 4, 52, 22);
+  Edit_Year->setGeometry(kLeft, 4, 48, 22);
   Edit_Year->installEventFilter(this);
   connect(Edit_Year, &QLineEdit::textEdited, this, &TFRM_Date::YearTextEdited);
   connect(Edit_Year, &QLineEdit::editingFinished, this, &TFRM_Date::ConfirmBoxes);
@@ -122,30 +122,31 @@ void TFRM_Date::CreateControls() {
   Edit1->setObjectName(QStringLiteral("Edit1"));
   Edit1->setRange(UpDownOfYear(kFirstYear), kLastYear);
   Edit1->hide();
-  AddUpDown(QStringLiteral("UpDown_Year"), kLeft + 52, QStringLiteral("下一年"), QStringLiteral("上一年"), 1,
+  AddUpDown(QStringLiteral("UpDown_Year"), kLeft + 48, QStringLiteral("下一年"), QStringLiteral("上一年"), 1,
             &TFRM_Date::StepYear);
-  MakeLabel(this, QStringLiteral("lblNian"), QRect(kLeft + 70, 4, 18, 22), 13)->setText(QStringLiteral("年"));
+  MakeLabel(this, QStringLiteral("lblNian"), QRect(kLeft + 64, 4, 18, 22), 13)->setText(QStringLiteral("年"));
 
   Edit_Month = new QLineEdit(this);
   Edit_Month->setObjectName(QStringLiteral("Edit_Month"));
   Edit_Month->setAccessibleName(QStringLiteral("月份"));
-  Edit_Month->setGeometry(kLeft + 90, 4, 30, 22);
+  Edit_Month->setGeometry(kLeft + 84, 4, 28, 22);
   Edit_Month->installEventFilter(this);
   connect(Edit_Month, &QLineEdit::textEdited, this, &TFRM_Date::MonthTextEdited);
   connect(Edit_Month, &QLineEdit::editingFinished, this, &TFRM_Date::ConfirmBoxes);
-  AddUpDown(QStringLiteral("UpDown_Month"), kLeft + 120, QStringLiteral("下一月"), QStringLiteral("上一月"), 1,
+  AddUpDown(QStringLiteral("UpDown_Month"), kLeft + 112, QStringLiteral("下一月"), QStringLiteral("上一月"), 1,
             &TFRM_Date::StepMonth);
-  MakeLabel(this, QStringLiteral("lblYue"), QRect(kLeft + 138, 4, 18, 22), 13)->setText(QStringLiteral("月"));
+  MakeLabel(this, QStringLiteral("lblYue"), QRect(kLeft + 128, 4, 18, 22), 13)->setText(QStringLiteral("月"));
 
-  lblYearName = MakeLabel(this, QStringLiteral("lblYearName"), QRect(kLeft + 162, 4, 110, 22), 14, true);
+  lblYearName = MakeLabel(this, QStringLiteral("lblYearName"), QRect(kLeft + 150, 4, kWidth - 2 * kLeft - 150, 22), 14,
+                          true);
 
   btnToday = new QPushButton(QStringLiteral("今天"), this);
   btnToday->setObjectName(QStringLiteral("btnToday"));
   btnToday->setAccessibleName(QStringLiteral("今天"));
-  btnToday->setGeometry(kLeft + 290, 4, 60, 22);
+  btnToday->setGeometry(kLeft, kButtonRowTop, 60, 22);
   connect(btnToday, &QPushButton::clicked, this, [this] { SelectDate(Today()); });
 
-  static const char* const kWeekdays[] = {"星期日", "星期一", "星期二", "星期三", "星期四", "星期五", "星期六"};
+  static const char* const kWeekdays[] = {"日", "一", "二", "三", "四", "五", "六"};
   for (int c = 0; c < 7; ++c) {
     QLabel* label = MakeLabel(this, Numbered("lblWeek", c), QRect(kLeft + kCellWidth * c, 28, kCellWidth, 16), 12);
     label->setText(QString::fromUtf8(kWeekdays[c]));
@@ -154,14 +155,15 @@ void TFRM_Date::CreateControls() {
 
   const int lastRowTop = kCellsTop + 5 * kRowHeight;
   lblDescription = MakeLabel(this, QStringLiteral("lblDescription"),
-                             QRect(kLeft + 2 * kCellWidth + 4, lastRowTop + 4, 220, 18), 12);
+                             QRect(kLeft + 2 * kCellWidth + 4, lastRowTop + 4, kWidth - kLeft - 2 * kCellWidth - 8, 18),
+                             12);
   lblDescription->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
 
   btnExtend = new QToolButton(this);
   btnExtend->setObjectName(QStringLiteral("btnExtend"));
   btnExtend->setAccessibleName(QStringLiteral("显示节气表"));
   btnExtend->setArrowType(Qt::DownArrow);
-  btnExtend->setGeometry(kWidth - 34, lastRowTop + 16, 24, 20);
+  btnExtend->setGeometry(kWidth - 34, kButtonRowTop + 1, 24, 20);
   connect(btnExtend, &QToolButton::clicked, this, [this] { SetExtended(true); });
 }
 
@@ -183,11 +185,8 @@ void TFRM_Date::CreateDayCells() {
 
 void TFRM_Date::CreateTermList() {
   for (int i = 0; i < 2 * MonthSheet::kTermRows; ++i) {
-    const int column = i / MonthSheet::kTermRows;
-    const int row = i % MonthSheet::kTermRows;
     termLabels_[i] = MakeLabel(this, Numbered("lblTerm", i + 1),
-                               QRect(kTermColumns[column], kTermTop + kTermRowHeight * row, kTermWidth, kTermRowHeight),
-                               10);
+                               QRect(kLeft, kTermTop + kTermRowHeight * i, kTermWidth, kTermRowHeight), 10);
     termLabels_[i]->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
   }
   btnShrink = new QToolButton(this);
@@ -282,6 +281,8 @@ void TFRM_Date::SetExtended(bool extended) {
   resize(kWidth, extended ? kExtendedHeight : kShrunkHeight);
   btnExtend->setVisible(!extended);
   btnShrink->setVisible(extended);
+  // Out of sight, out of the accessibility tree too.
+  for (QLabel* term : termLabels_) term->setVisible(extended);
 }
 
 void TFRM_Date::PressCell(int cell) {

@@ -20,9 +20,11 @@ class TFRM_Date : public QWidget {
   Q_OBJECT
 
  public:
-  static constexpr int kWidth = 370;
-  static constexpr int kShrunkHeight = 289;
-  static constexpr int kExtendedHeight = 504;
+  // Narrow enough for the right-hand region of a 1024-pixel screen: seven
+  // 38-pixel day columns, 今天 below the month, the term list in one column.
+  static constexpr int kWidth = 286;
+  static constexpr int kShrunkHeight = 314;
+  static constexpr int kExtendedHeight = 682;
 
   explicit TFRM_Date(QWidget* parent = nullptr);
   ~TFRM_Date() override;

@@ -133,13 +133,18 @@ class CalendarViewTest : public QObject {
 
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
-    QCOMPARE(form.size(), QSize(370, 289));
+    // Narrow enough for the right-hand region at 1024 pixels.
+    QCOMPARE(form.size(), QSize(286, 314));
+    for (auto* child : form.findChildren<QWidget*>())
+      if (child->isVisible()) QVERIFY2(form.rect().contains(child->geometry()), qPrintable(child->objectName()));
     QTest::mouseClick(Child<QToolButton>(form, "btnExtend"), Qt::LeftButton);
-    QCOMPARE(form.height(), 504);
+    QCOMPARE(form.height(), 682);
+    for (auto* child : form.findChildren<QWidget*>())
+      if (child->isVisible()) QVERIFY2(form.rect().contains(child->geometry()), qPrintable(child->objectName()));
     QVERIFY(Child<QToolButton>(form, "btnShrink")->isVisible());
     QVERIFY(!Child<QToolButton>(form, "btnExtend")->isVisible());
     QTest::mouseClick(Child<QToolButton>(form, "btnShrink"), Qt::LeftButton);
-    QCOMPARE(form.height(), 289);
+    QCOMPARE(form.height(), 314);
   }
 
   // A picture of what a pupil sees, left in the build folder for a look.
@@ -150,7 +155,7 @@ class CalendarViewTest : public QObject {
     form.SelectDate({2024, 2, 10});
     form.SetExtended(true);
     const QImage image = form.grab().toImage();
-    QCOMPARE(image.size(), QSize(370, 504));
+    QCOMPARE(image.size(), QSize(286, 682));
     QVERIFY(image.save(QStringLiteral("calendar-2024-02.png")));
   }
 };
