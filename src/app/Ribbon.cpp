@@ -206,7 +206,13 @@ QToolButton* TRibbon::buttonFor(const QString& actionName) {
 }
 
 int TRibbon::tabCount() const { return tabs_->count(); }
-void TRibbon::setTabVisible(int index, bool visible) { tabs_->setTabVisible(index, visible); }
+void TRibbon::setTabVisible(int index, bool visible) {
+  if (tabs_->isTabVisible(index) == visible) return;
+  tabs_->setTabVisible(index, visible);
+  // QTabBar lays its tabs out again only when a tab's text or size changes:
+  // without this the row keeps a gap where the hidden tab was.
+  tabs_->setTabText(index, tabs_->tabText(index));
+}
 bool TRibbon::isTabVisible(int index) const { return tabs_->isTabVisible(index); }
 int TRibbon::currentTab() const { return tabs_->currentIndex(); }
 void TRibbon::setCurrentTab(int index) { tabs_->setCurrentIndex(index); }

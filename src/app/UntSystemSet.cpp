@@ -57,6 +57,10 @@ TfrmSystemSet::TfrmSystemSet(QWidget* parent) : QDialog(parent) {
 
   PageSet = new QTabWidget(this);
   PageSet->setObjectName("PageSet");
+  // All four tabs in sight: the dialog grows to hold them instead of hiding
+  // two behind scroll arrows.
+  PageSet->setUsesScrollButtons(false);
+  PageSet->setElideMode(Qt::ElideNone);
 
   // 皮肤
   auto* skinTab = new QWidget;
@@ -116,6 +120,20 @@ TfrmSystemSet::TfrmSystemSet(QWidget* parent) : QDialog(parent) {
   chkStartWhenSystemRun = new QCheckBox(QStringLiteral("开机启动"));
   chkStartWhenSystemRun->setObjectName("chkStartWhenSystemRun");
   otherLayout->addWidget(chkStartWhenSystemRun);
+  auto* languageRow = new QHBoxLayout;
+  auto* languageLabel = new QLabel(QStringLiteral("界面语言(&L)："));
+  cmbLanguage = new QComboBox;
+  cmbLanguage->setObjectName("cmbLanguage");
+  cmbLanguage->setAccessibleName(QStringLiteral("界面语言"));
+  for (const auto& [name, id] : {std::pair{"简体中文", 2052}, std::pair{"繁體中文", 1028}, std::pair{"English", 1033}})
+    cmbLanguage->addItem(QString::fromUtf8(name), id);
+  languageLabel->setBuddy(cmbLanguage);
+  languageRow->addWidget(languageLabel);
+  languageRow->addWidget(cmbLanguage, 1);
+  otherLayout->addLayout(languageRow);
+  auto* languageNote = new QLabel(QStringLiteral("更改的语言在下次启动本程序时生效。"));
+  languageNote->setObjectName("lblLanguageNote");
+  otherLayout->addWidget(languageNote);
   otherLayout->addStretch();
   PageSet->addTab(otherTab, QStringLiteral("其它"));
 
@@ -144,6 +162,7 @@ TfrmSystemSet::TfrmSystemSet(QWidget* parent) : QDialog(parent) {
   const bool flags[7] = {cfg.NextVoice,  cfg.OKVoice,   cfg.RightAnswerVoice, cfg.RightVoice,
                          cfg.WrongVoice, cfg.RightAnmt, cfg.WrongAnmt};
   for (int i = 0; i < 7; ++i) chkFeedback[i]->setChecked(flags[i]);
+  cmbLanguage->setCurrentIndex(cmbLanguage->findData(cfg.StoredLangID()));
   autoStartDir_ = QString::fromStdString(lumadi::AutoStartDir().string());
   refreshAutoStart();
   PageSet->setCurrentIndex(0);
@@ -194,6 +213,7 @@ void TfrmSystemSet::btnOKClick() {
   cfg.RunStartSystem = chkStartWhenSystemRun->isChecked();
   lumadi::WriteAutoStart(cfg.RunStartSystem, kAppTitle, AutoStartCommand().toStdString(), autoStartDir_.toStdString());
   cfg.Save();
+  cfg.SaveLangID(cmbLanguage->currentData().toInt());
   accept();
 }
 

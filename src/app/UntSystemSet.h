@@ -8,7 +8,7 @@ class QTabWidget;
 class TSkinnable;
 
 // "系统设置...": skin, visible semester tabs, answer sounds and animations,
-// start at log-in.
+// start at log-in, the language of the next start.
 class TfrmSystemSet : public QDialog {
   Q_OBJECT
  public:
@@ -34,6 +34,7 @@ class TfrmSystemSet : public QDialog {
   std::array<QCheckBox*, 12> chkSemester{};
   std::array<QCheckBox*, 7> chkFeedback{};  // five voices, two animations
   QCheckBox* chkStartWhenSystemRun = nullptr;
+  QComboBox* cmbLanguage = nullptr;  // takes effect at the next start
   TSkinnable* ribbon_ = nullptr;
   int skin_ = 0;
   QString autoStartDir_;

@@ -5,6 +5,7 @@
 #include "FeedbackServices.h"
 #include "QtSoundService.h"
 #include "SingleInstance.h"
+#include "UntIniLanguage.h"
 #include "untkobMath.h"
 
 int main(int argc, char* argv[]) {
@@ -12,11 +13,11 @@ int main(int argc, char* argv[]) {
   QApplication app(argc, argv);
   SingleInstance instance;
   if (!instance.isFirst()) return 0;  // a second copy exits silently, showing nothing
-  QApplication::setApplicationName(QStringLiteral("Lumadi"));
-  QApplication::setApplicationDisplayName(QStringLiteral("Lumadi"));
+  lumadi::SetUpApplication();
   // The settings and the language texts exist before any window and outlive
   // the last one; the settings are saved when `services` ends.
   lumadi::AppServices services;
+  lumadi::InstallQtTranslations(lumadi::Language().LangID());
   lumadi::QtSoundService sound;                // the one sound service of the program
   lumadi::FeedbackServices feedback(sound);    // the answer voices and the result animation
   int rc = 0;

@@ -46,6 +46,9 @@
 #include "UntGamesTemplate.h"
 #include "UntSystemSet.h"
 #include "UntXiaoXueTool.h"
+#include "WelcomePage.h"
+#include "IniFile.h"
+#include "ModuleCatalog.h"
 
 namespace {
 
@@ -67,6 +70,17 @@ QSplitter* splitter(const char* name, Qt::Orientation orientation, std::initiali
   return s;
 }
 
+// A frameless scroll area around `content`, so that a piece larger than its
+// region scrolls instead of being cut off.
+QScrollArea* scrolling(const char* name, QWidget* content) {
+  auto* scroll = new QScrollArea;
+  scroll->setObjectName(name);
+  scroll->setFrameShape(QFrame::NoFrame);
+  scroll->setWidgetResizable(true);
+  scroll->setWidget(content);
+  return scroll;
+}
+
 QVBoxLayout* fillLayout(QWidget* w) {
   auto* l = new QVBoxLayout(w);
   l->setContentsMargins(0, 0, 0, 0);
@@ -76,6 +90,8 @@ QVBoxLayout* fillLayout(QWidget* w) {
 
 // The games of the games pane: group, caption, objectName, Tag (the games
 // host's page is Tag − 1), and whether the button shows.
+// A game's button shows once the game is built (the others would open a
+// "即将推出" card); 围棋 never shows.
 struct GameButton {
   int group;
   const char* caption;
@@ -84,14 +100,26 @@ struct GameButton {
   bool visible = true;
 };
 const GameButton kGameButtons[] = {
-    {0, "24点游戏", "btn24PointGame", 2},        {0, "数字九宫格", "btnShuDuGame", 11},
-    {1, "中国象棋", "btnZhongGuoXiangQiGame", 10}, {1, "国际象棋", "btnGuoJiXiangQiGame", 9},
-    {1, "围棋", "btnWeiQiGame", 7, false},       {1, "黑白棋", "btnTwoColorChessGame", 3},
-    {1, "五子棋", "btnFivePointChessGame", 4},     {2, "扫雷", "btnMineSweepingGame", 5},
-    {2, "俄罗斯方块", "btnTetrisGame", 8},         {2, "推箱子", "btnBoxWorldGame", 1},
-    {2, "连连看", "btnLinkChessGame", 6},
+    {0, "24点游戏", "btn24PointGame", 2},          {0, "数字九宫格", "btnShuDuGame", 11, false},
+    {1, "中国象棋", "btnZhongGuoXiangQiGame", 10, false}, {1, "国际象棋", "btnGuoJiXiangQiGame", 9, false},
+    {1, "围棋", "btnWeiQiGame", 7, false},         {1, "黑白棋", "btnTwoColorChessGame", 3, false},
+    {1, "五子棋", "btnFivePointChessGame", 4, false}, {2, "扫雷", "btnMineSweepingGame", 5},
+    {2, "俄罗斯方块", "btnTetrisGame", 8, false},    {2, "推箱子", "btnBoxWorldGame", 1, false},
+    {2, "连连看", "btnLinkChessGame", 6, false},
 };
 const char* const kGameGroups[] = {"算术游戏", "棋类游戏", "其他游戏"};
+
+// The tool the 工具 tab opens on: factors and multiples.
+constexpr int kFirstToolTag = 2;
+
+// Where the module practised last is kept for the welcome page.
+constexpr const char* kWelcomeSection = "Welcome";
+constexpr const char* kLastModuleKey = "LastModule";
+
+// The main window's questions and dialogs show above the stay-on-top tool
+// windows, the keypad and the calculator program; otherwise one centred over
+// the other hides the question and the blocked window seems to hang.
+void keepAboveToolWindows(QWidget* dialog) { dialog->setWindowFlag(Qt::WindowStaysOnTopHint); }
 
 }  // namespace
 
@@ -109,8 +137,6 @@ TfrmKOBMath::TfrmKOBMath(QWidget* parent) : QMainWindow(parent) {
   ReSourcePage->setCurrentIndex(0);
   GamesPage->setCurrentIndex(0);
   initBooks();
-  // Invisible until the first show has settled, then opaque in one step.
-  setWindowOpacity(0.0);
 }
 
 TfrmKOBMath::~TfrmKOBMath() {
@@ -150,10 +176,6 @@ void TfrmKOBMath::buildForm() {
   setCentralWidget(splMain_);
   buildStatusBar();
 
-  tmrShow = new QTimer(this);
-  tmrShow->setObjectName("tmrShow");
-  tmrShow->setInterval(10);
-  connect(tmrShow, &QTimer::timeout, this, &TfrmKOBMath::tmrShowTimer);
   tmrChmQuWeiPos = new QTimer(this);
   tmrChmQuWeiPos->setObjectName("tmrChmQuWeiPos");
   tmrChmQuWeiPos->setInterval(1000);
@@ -236,14 +258,22 @@ QWidget* TfrmKOBMath::buildGamesPane() {
     b->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     b->setAutoRaise(true);
     b->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
-    b->setVisible(game.visible);
     connect(b, &QToolButton::clicked, this, [this, tag = game.tag] { gameButtonClick(tag); });
     groups[static_cast<size_t>(game.group)]->addWidget(b);
+    // Hidden only once it has a parent: showing a widget without one maps it
+    // as a window of its own.
+    b->setHidden(!game.visible);
   }
   for (auto* g : groups) g->addStretch(1);
   // The group headers take the keyboard too, so every game is reachable by Tab and Space.
   for (auto* header : GamesPage->findChildren<QAbstractButton*>(Qt::FindDirectChildrenOnly))
     header->setFocusPolicy(Qt::TabFocus);
+  // A group with no game built yet cannot be opened.
+  for (int g = 0; g < 3; ++g) {
+    bool any = false;
+    for (const auto& game : kGameButtons) any = any || (game.group == g && game.visible);
+    GamesPage->setItemEnabled(g, any);
+  }
   return GamesPage;
 }
 
@@ -259,7 +289,7 @@ QWidget* TfrmKOBMath::buildCenterRegion() {
   fillLayout(center)->addWidget(nbCenter);
 
   addCenterPage(new QWidget, "MainPaintBoxPage");
-  addCenterPage(new QWidget, "Page_None");
+  addCenterPage(buildWelcomePage(), "Page_None");
   for (int grade = 1; grade <= 6; ++grade) {
     auto* page = new QWidget;
     QWidget* frame = createGradeFrame(grade);
@@ -269,7 +299,8 @@ QWidget* TfrmKOBMath::buildCenterRegion() {
     addCenterPage(page, QStringLiteral("Page_XiaoXue0%1").arg(grade).toLatin1().constData());
   }
   auto* games = new QWidget;
-  fillLayout(games)->addWidget(createGamesHost());
+  // A game larger than the centre (Minesweeper 专业级, 24-point at 1024 px) scrolls.
+  fillLayout(games)->addWidget(scrolling("scrlbxGames", createGamesHost()));
   addCenterPage(games, "Page_Games");
   auto* chm = new QWidget;
   wbChmBook = createBrowser("wbChmBook");
@@ -281,6 +312,17 @@ QWidget* TfrmKOBMath::buildCenterRegion() {
   fillLayout(flash)->addWidget(wbFlashBook);
   addCenterPage(flash, "Page_Flash");
   return center;
+}
+
+// What the centre shows while no module is open.
+QWidget* TfrmKOBMath::buildWelcomePage() {
+  welcome_ = new TWelcomePage;
+  connect(welcome_, &TWelcomePage::semesterChosen, this, [this](int tab) { dxRibbon1->setCurrentTab(tab); });
+  connect(welcome_, &TWelcomePage::moduleChosen, this, &TfrmKOBMath::runAction);
+  const std::string last = lumadi::IniFile::load(lumadi::Paths::settingsRead()).readString(kWelcomeSection, kLastModuleKey, "");
+  if (const auto* action = lumadi::ModuleCatalog::instance().find(last))
+    welcome_->setLastModule(QString::fromStdString(action->name), QString::fromStdString(action->caption));
+  return scrolling("scrlbxWelcome", welcome_);
 }
 
 QWidget* TfrmKOBMath::buildStoryPage() {
@@ -310,7 +352,8 @@ QWidget* TfrmKOBMath::buildRightRegion() {
   nbToolPage->setObjectName("nbToolPage");
   nbToolPage->addWidget(namedPanel("PageTool_None"));
   pageToolTools_ = namedPanel("PageTool_Tools");
-  fillLayout(pageToolTools_)->addWidget(createToolsHost());
+  // A tool wider or taller than the region scrolls (the factors tool is 489 pixels wide).
+  fillLayout(pageToolTools_)->addWidget(scrolling("scrlbxTools", createToolsHost()));
   nbToolPage->addWidget(pageToolTools_);
   FuZhuToolPage->addTab(nbToolPage, QStringLiteral("工具"));
 
@@ -325,6 +368,11 @@ QWidget* TfrmKOBMath::buildRightRegion() {
   FuZhuToolPage->installEventFilter(this);
   connect(FuZhuToolPage, &QTabWidget::currentChanged, this, [this](int index) {
     if (index != 1) return;
+    // The tab opens on its first tool rather than on an empty panel.
+    if (nbToolPage->currentWidget() != pageToolTools_) {
+      nbToolPage->setCurrentWidget(pageToolTools_);
+      emit toolRequested(kFirstToolTag);
+    }
     FuZhuToolPage->currentWidget()->update();
     pageToolTools_->update();
   });
@@ -435,8 +483,17 @@ QWidget* TfrmKOBMath::createGradeFrame(int grade) {
 
 QWidget* TfrmKOBMath::createGamesHost() {
   auto* host = new TframeGameTemplate;
+  gamesHost_ = host;
   connect(this, &TfrmKOBMath::gameRequested, host, &TframeGameTemplate::ShowGame);
+  connect(this, &TfrmKOBMath::gameRequested, this, &TfrmKOBMath::fitGamesHost);
+  for (int i = 0; i < TframeGameTemplate::kPageCount; ++i) host->panel(i)->installEventFilter(this);
   return host;
+}
+
+// The game shown decides how small its page may get; the scroll area around
+// the page reaches the rest.
+void TfrmKOBMath::fitGamesHost() {
+  if (gamesHost_) gamesHost_->setMinimumSize(gamesHost_->panel(gamesHost_->activeIndex())->size());
 }
 
 static TframeGameTemplate* gamesHostOf(const QObject* window) { return window->findChild<TframeGameTemplate*>(); }
@@ -563,19 +620,13 @@ void TfrmKOBMath::InitWorkspace() {
   initGamesHost();
 }
 
-void TfrmKOBMath::start() { show(); }
+// The window maps once, maximised and painted.
+void TfrmKOBMath::start() { showMaximized(); }
 
 void TfrmKOBMath::showEvent(QShowEvent* event) {
   QMainWindow::showEvent(event);
   if (shownOnce_) return;
   shownOnce_ = true;
-  tmrShow->start();
-}
-
-void TfrmKOBMath::tmrShowTimer() {
-  tmrShow->stop();
-  showMaximized();
-  setWindowOpacity(1.0);
   // What the first paint did not need is built once the window is up.
   QTimer::singleShot(0, dxRibbon1, &TRibbon::buildRemainingPages);
   QTimer::singleShot(0, this, &TfrmKOBMath::createBrowserViews);
@@ -585,6 +636,7 @@ bool TfrmKOBMath::askExit() {
   QMessageBox box(QMessageBox::Question, QStringLiteral("系统提示"), QStringLiteral("确认要退出本系统吗?"),
                   QMessageBox::Yes | QMessageBox::No, this);
   box.setObjectName("msgExit");
+  keepAboveToolWindows(&box);
   box.setDefaultButton(QMessageBox::No);
   return box.exec() == QMessageBox::Yes;
 }
@@ -602,11 +654,15 @@ void TfrmKOBMath::closeEvent(QCloseEvent* event) {
 void TfrmKOBMath::ApplySettings() {
   const auto& cfg = lumadi::ParamConfig();
   ApplySkin(dxRibbon1, cfg.PiFuStyle);
-  for (int i = 0; i < lumadi::kSemesterTabCount; ++i) dxRibbon1->setTabVisible(i, cfg.ShowSemester[static_cast<size_t>(i)]);
+  for (int i = 0; i < lumadi::kSemesterTabCount; ++i) {
+    dxRibbon1->setTabVisible(i, cfg.ShowSemester[static_cast<size_t>(i)]);
+    welcome_->setSemesterVisible(i, cfg.ShowSemester[static_cast<size_t>(i)]);
+  }
 }
 
 void TfrmKOBMath::settingsCommand() {
   TfrmSystemSet dialog(this);
+  keepAboveToolWindows(&dialog);
   dialog.setRibbon(dxRibbon1);
   if (dialog.exec() == QDialog::Accepted) ApplySettings();
   else ApplySkin(dxRibbon1, lumadi::ParamConfig().PiFuStyle);
@@ -614,6 +670,7 @@ void TfrmKOBMath::settingsCommand() {
 
 void TfrmKOBMath::aboutCommand() {
   TfrmAbout about(this);
+  keepAboveToolWindows(&about);
   about.exec();
 }
 
@@ -642,6 +699,17 @@ bool TfrmKOBMath::GradeModuleReady(int grade, int tag) const {
 
 void TfrmKOBMath::ShowGradeModule(int grade, int tag, bool fresh) {
   if (auto* frame = gradeFrame(grade)) frame->ShowModule(tag, fresh);
+  rememberModule(grade, tag);
+}
+
+// The welcome page offers the module practised last, this time and the next.
+void TfrmKOBMath::rememberModule(int grade, int tag) {
+  const auto* action = lumadi::ModuleCatalog::instance().find("XiaoXue0" + std::to_string(grade), tag);
+  if (!action) return;
+  welcome_->setLastModule(QString::fromStdString(action->name), QString::fromStdString(action->caption));
+  lumadi::IniFile::update(lumadi::Paths::settingsWrite(), [action](lumadi::IniFile& ini) {
+    ini.writeString(kWelcomeSection, kLastModuleKey, action->name);
+  }, lumadi::Paths::settingsRead());
 }
 
 // Starts the calculator program beside this one, or brings the open one forward.
@@ -733,9 +801,12 @@ void TfrmKOBMath::tmrChmQuWeiPosTimer() {
 }
 
 bool TfrmKOBMath::eventFilter(QObject* watched, QEvent* event) {
-  if (watched == FuZhuToolPage && event->type() == QEvent::Resize) {
+  if (event->type() == QEvent::Resize && gamesHost_ && watched->isWidgetType() &&
+      gamesHost_->isAncestorOf(static_cast<QWidget*>(watched))) {
+    fitGamesHost();
+  } else if (watched == FuZhuToolPage && event->type() == QEvent::Resize) {
     CenterCalendar();
-  } else if (watched == scrlbxCalendar->viewport() || watched == calendar_) {
+  } else if (scrlbxCalendar && (watched == scrlbxCalendar->viewport() || watched == calendar_)) {
     if (event->type() == QEvent::Resize) CenterCalendar();
     if (event->type() == QEvent::MouseButtonPress) scrlbxCalendar->setFocus();
     if (event->type() == QEvent::Wheel) {

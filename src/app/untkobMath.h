@@ -20,6 +20,8 @@ class QTimer;
 class QToolBox;
 class QToolButton;
 class TRibbon;
+class TWelcomePage;
+class TframeGameTemplate;
 class THistoryListBox;
 class TBookBrowser;
 class TframeCHMBOOK_Ctl;
@@ -35,7 +37,7 @@ class TfrmKOBMath : public QMainWindow, public lumadi::IShellHost {
   explicit TfrmKOBMath(QWidget* parent = nullptr);
   ~TfrmKOBMath() override;
 
-  // First show: the window appears, then maximises and turns opaque about 10 ms later.
+  // First show: the window maps once, maximised.
   void start();
 
   // The program's sound service, for the games (none: silent).
@@ -113,6 +115,9 @@ class TfrmKOBMath : public QMainWindow, public lumadi::IShellHost {
   QWidget* buildStoryPage();
   QWidget* buildRightRegion();
   QWidget* buildStoriesPanel();
+  QWidget* buildWelcomePage();
+  void rememberModule(int grade, int tag);
+  void fitGamesHost();
   void buildStatusBar();
   // Hides or shows the history pane (0) or the right-hand region (2).
   void setSidePaneShown(int index, bool shown);
@@ -136,7 +141,6 @@ class TfrmKOBMath : public QMainWindow, public lumadi::IShellHost {
   void releaseGamesHost();
 
   void InitWorkspace();
-  void tmrShowTimer();
   void tmrChmQuWeiPosTimer();
   void placeStoryBrowser(QWidget* panel);
   void stepStory(bool forward);
@@ -171,8 +175,9 @@ class TfrmKOBMath : public QMainWindow, public lumadi::IShellHost {
   TframeCHMBOOK_Ctl* frameCHMBOOK_Ctl = nullptr;
   TframeCHMBOOK_Ctl* frameFlash_Ctl = nullptr;
   TframeCHMBOOK_Ctl* storyBook_ = nullptr;
-  QTimer* tmrShow = nullptr;
   QTimer* tmrChmQuWeiPos = nullptr;
+  TWelcomePage* welcome_ = nullptr;
+  QPointer<TframeGameTemplate> gamesHost_;
 
   std::array<QWidget*, 6> gradeWidgets_{};
   std::array<lumadi::IGradeFrame*, 6> gradeFrames_{};

@@ -2,6 +2,7 @@
 
 #include "IniFile.h"
 #include "Paths.h"
+#include "UntIniLanguage.h"
 
 namespace lumadi {
 
@@ -44,6 +45,17 @@ void TParamConfig::Load() {
   RightAnmt = ini.readBool(kSection, "RightAnmt", true);
   WrongAnmt = ini.readBool(kSection, "WrongAnmt", true);
   RunStartSystem = ini.readBool(kSection, "RunStartSystem", false);
+}
+
+int TParamConfig::StoredLangID() const {
+  const auto& file = std::filesystem::exists(writeFile_) ? writeFile_ : readFile_;
+  return TMyIniLanguage::NormaliseLangID(IniFile::load(file).readInteger("Language", "LangID", 0));
+}
+
+bool TParamConfig::SaveLangID(int langId) const {
+  return IniFile::update(writeFile_, [langId](IniFile& ini) {
+    ini.writeInteger("Language", "LangID", TMyIniLanguage::NormaliseLangID(langId));
+  }, readFile_);
 }
 
 bool TParamConfig::Save() const {

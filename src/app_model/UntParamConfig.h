@@ -19,6 +19,11 @@ class TParamConfig {
   void Load();
   bool Save() const;
 
+  // The language of the next start, section "Language" key "LangID" of the
+  // same file (the running program keeps the language it started with).
+  int StoredLangID() const;
+  bool SaveLangID(int langId) const;
+
   std::uint8_t PiFuStyle = 7;
   // The twelve semester tabs, 一年级上 … 六年级下.
   std::array<bool, 12> ShowSemester{};

@@ -121,16 +121,76 @@ class MainWindowTest : public QObject {
     QCOMPARE(find<QToolButton>("btnClearMoKuaiView")->size(), QSize(25, 25));
     QCOMPARE(find<QWidget>("pnlMokuaiViewBottom")->height(), 31);
 
-    auto* timerShow = find<QTimer>("tmrShow");
     auto* timerStory = find<QTimer>("tmrChmQuWeiPos");
-    QCOMPARE(timerShow->interval(), 10);
-    QVERIFY(!timerShow->isActive());
     QCOMPARE(timerStory->interval(), 1000);
     QVERIFY(timerStory->isActive());
 
     auto* product = find<QStatusBar>("dxrbnstsbrBar")->findChild<QLabel*>("stsProduct");
     QCOMPARE(product->text(), QString("Lumadi"));
     QCOMPARE(product->width(), 80);
+  }
+
+  // No window but the main window maps while it is built and started (the
+  // game buttons once flashed as ten small windows of their own).
+  void startShowsOnlyTheMainWindow() {
+    w_.reset();
+    struct Watch : QObject {
+      QStringList others;
+      bool eventFilter(QObject* o, QEvent* e) override {
+        auto* w = qobject_cast<QWidget*>(o);
+        if (e->type() == QEvent::Show && w && w->isWindow() && !qobject_cast<TfrmKOBMath*>(w))
+          others << QString::fromLatin1(w->metaObject()->className()) + " " + w->objectName();
+        return false;
+      }
+    } watch;
+    qApp->installEventFilter(&watch);
+    w_ = std::make_unique<TfrmKOBMath>();
+    w_->start();
+    QVERIFY(QTest::qWaitForWindowExposed(w_.get()));
+    QTest::qWait(50);
+    qApp->removeEventFilter(&watch);
+    QVERIFY2(watch.others.isEmpty(), qPrintable(watch.others.join(", ")));
+  }
+
+  // The window shows once, already maximised and opaque: no see-through
+  // first map, no second show from a timer.
+  void firstShowIsMaximisedAndOpaque() {
+    struct Watch : QObject {
+      int shows = 0;
+      bool maximised = false;
+      double opacity = -1;
+      bool eventFilter(QObject* o, QEvent* e) override {
+        if (e->type() == QEvent::Show) {
+          auto* w = static_cast<QWidget*>(o);
+          if (++shows == 1) maximised = w->isMaximized(), opacity = w->windowOpacity();
+        }
+        return false;
+      }
+    } watch;
+    w_->installEventFilter(&watch);
+    w_->start();
+    QVERIFY(QTest::qWaitForWindowExposed(w_.get()));
+    QTest::qWait(50);
+    w_->removeEventFilter(&watch);
+    QCOMPARE(watch.shows, 1);
+    QVERIFY(watch.maximised);
+    QCOMPARE(watch.opacity, 1.0);
+    QVERIFY(!w_->findChild<QTimer*>("tmrShow"));
+  }
+
+  // Hiding a semester closes the gap in the tab row at once.
+  void hiddenSemesterTabLeavesNoGap() {
+    w_->show();
+    QVERIFY(QTest::qWaitForWindowExposed(w_.get()));
+    QTabBar* bar = w_->ribbon()->tabBar();
+    const int secondLeft = bar->tabRect(1).left();
+    const int thirdLeft = bar->tabRect(2).left();
+    cfg_->ShowSemester[1] = false;
+    w_->ApplySettings();
+    QCOMPARE(bar->tabRect(2).left(), secondLeft);
+    cfg_->ShowSemester[1] = true;
+    w_->ApplySettings();
+    QCOMPARE(bar->tabRect(2).left(), thirdLeft);
   }
 
   void gamesPaneAndStoryButtons() {
@@ -327,11 +387,12 @@ class MainWindowTest : public QObject {
   void exitAsksFirst() {
     w_->show();
     QString text, title;
-    bool noIsDefault = false;
+    bool noIsDefault = false, onTop = false;
     auto answer = [&](QMessageBox::StandardButton reply) {
       whenModal<QMessageBox>([&, reply](QMessageBox* box) {
         text = box->text();
         title = box->windowTitle();
+        onTop = box->windowFlags().testFlag(Qt::WindowStaysOnTopHint);
         noIsDefault = box->defaultButton() == box->button(QMessageBox::No);
         box->button(reply)->click();
       });
@@ -341,6 +402,8 @@ class MainWindowTest : public QObject {
     QCOMPARE(text, QString("确认要退出本系统吗?"));
     QCOMPARE(title, QString("系统提示"));
     QVERIFY(noIsDefault);
+    // Above the stay-on-top calculator and tool windows, never hidden under them.
+    QVERIFY(onTop);
     QVERIFY(w_->isVisible());
     answer(QMessageBox::Yes);
     w_->findChild<QToolButton*>("qatExit")->click();

@@ -1,5 +1,8 @@
 #include <QCheckBox>
 #include <QComboBox>
+#include <QLabel>
+#include <QTabBar>
+#include <QToolButton>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTemporaryDir>
@@ -98,6 +101,40 @@ class SystemSetTest : public QObject {
     lumadi::WriteAutoStart(true, "Lumadi", TfrmSystemSet::AutoStartCommand().toStdString(), autostart().toStdString());
     dlg.setAutoStartDir(autostart());
     QVERIFY(dlg.findChild<QCheckBox*>("chkStartWhenSystemRun")->isChecked());
+  }
+
+  // The four tabs are all in sight, with no scroll arrows.
+  void allFourTabsShow() {
+    TfrmSystemSet dlg;
+    dlg.setAutoStartDir(autostart());
+    dlg.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dlg));
+    QTabBar* bar = dlg.findChild<QTabWidget*>("PageSet")->tabBar();
+    QCOMPARE(bar->count(), 4);
+    for (int i = 0; i < bar->count(); ++i) QVERIFY2(bar->rect().contains(bar->tabRect(i)), qPrintable(bar->tabText(i)));
+    for (auto* arrow : bar->findChildren<QToolButton*>()) QVERIFY(!arrow->isVisible());
+  }
+
+  // The language choice is written for the next start; the other sections stay.
+  void languageChoiceTakesEffectAtTheNextStart() {
+    lumadi::IniFile ini;
+    ini.writeInteger("Language", "LangID", 2052);
+    ini.writeString("SaoLei", "Level", "12");
+    QVERIFY(ini.save(file()));
+    TfrmSystemSet dlg;
+    dlg.setAutoStartDir(autostart());
+    auto* language = dlg.findChild<QComboBox*>("cmbLanguage");
+    QStringList names;
+    for (int i = 0; i < language->count(); ++i) names << language->itemText(i);
+    QCOMPARE(names, QStringList({"简体中文", "繁體中文", "English"}));
+    QCOMPARE(language->currentText(), QString("简体中文"));
+    QVERIFY(dlg.findChild<QLabel*>("lblLanguageNote")->text().contains("下次启动"));
+    language->setCurrentIndex(1);
+    dlg.findChild<QPushButton*>("btnOK")->click();
+    const auto back = lumadi::IniFile::load(file());
+    QCOMPARE(back.readInteger("Language", "LangID", 0), 1028LL);
+    QCOMPARE(back.readString("SaoLei", "Level", ""), std::string("12"));
+    QCOMPARE(cfg_->StoredLangID(), 1028);
   }
 
   void applySkinIgnoresUnknownNumbers() {

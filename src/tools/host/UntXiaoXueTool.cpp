@@ -68,6 +68,12 @@ void TframeXiaoXueTool::ShowTool(int tag) {
   build(*page);
   JvPageList1_->setCurrentIndex(*page);
   FrameResize();
+  updateGeometry();
+}
+
+QSize TframeXiaoXueTool::minimumSizeHint() const {
+  const QWidget* shown = tools_[static_cast<size_t>(currentPage())];
+  return shown ? shown->minimumSizeHint() : QSize(0, 0);
 }
 
 int TframeXiaoXueTool::currentPage() const { return JvPageList1_->currentIndex(); }

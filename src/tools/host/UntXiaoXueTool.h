@@ -21,6 +21,8 @@ class TframeXiaoXueTool : public QWidget {
   QWidget* panel(int page) const;
 
   void FrameResize();
+  // The shown tool's least size, so a scroll area around the page can reach all of it.
+  QSize minimumSizeHint() const override;
 
  protected:
   void resizeEvent(QResizeEvent* event) override;

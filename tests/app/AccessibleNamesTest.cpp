@@ -1,0 +1,89 @@
+// Every control a pupil can reach outside the practice pages has a name a
+// screen reader can say: the main window's regions, the welcome page, the
+// ribbon, the tools, the calendar, the built games and the settings dialog.
+#include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QAbstractSlider>
+#include <QAbstractSpinBox>
+#include <QAccessible>
+#include <QComboBox>
+#include <QDir>
+#include <QLineEdit>
+#include <QScrollBar>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QToolButton>
+#include <QtTest>
+
+#include "Paths.h"
+#include "Ribbon.h"
+#include "UntDate.h"
+#include "UntParamConfig.h"
+#include "UntSystemSet.h"
+#include "untkobMath.h"
+
+namespace {
+// A control a pupil can reach: not a scroll bar, takes the focus, and not
+// hidden for good (a page of a page list counts, being one click away).
+bool Interactive(QWidget* w) {
+  if (qobject_cast<QScrollBar*>(w) || w->focusPolicy() == Qt::NoFocus || w->isHidden()) return false;
+  if (w->window()->windowType() == Qt::Popup) return false;  // a drop-down's list: its box has the name
+  if (qobject_cast<QAbstractSpinBox*>(w->parentWidget()) || qobject_cast<QComboBox*>(w->parentWidget())) return false;
+  return qobject_cast<QAbstractButton*>(w) || qobject_cast<QAbstractSpinBox*>(w) || qobject_cast<QComboBox*>(w) ||
+         qobject_cast<QLineEdit*>(w) || qobject_cast<QAbstractSlider*>(w) || qobject_cast<QAbstractItemView*>(w) ||
+         qobject_cast<QTabBar*>(w);
+}
+
+// The controls under `root` that a screen reader could only call by their kind.
+QStringList Anonymous(QWidget* root, const QList<QWidget*>& skip) {
+  QStringList out;
+  for (QWidget* w : root->findChildren<QWidget*>()) {
+    bool skipped = false;
+    for (QWidget* s : skip) skipped = skipped || s == w || s->isAncestorOf(w);
+    if (skipped || !Interactive(w)) continue;
+    QAccessibleInterface* a = QAccessible::queryAccessibleInterface(w);
+    if (a && !a->text(QAccessible::Name).trimmed().isEmpty()) continue;
+    out << QString::fromLatin1(w->metaObject()->className()) + " " + w->objectName();
+  }
+  return out;
+}
+}  // namespace
+
+class AccessibleNamesTest : public QObject {
+  Q_OBJECT
+ private slots:
+  void everyControlOutsideThePracticePagesHasAName() {
+    QTemporaryDir dir;
+    lumadi::Paths::overrideForTesting(QDir::currentPath().toStdString(), dir.path().toStdString());
+    const auto file = std::filesystem::path(dir.path().toStdString()) / "ParamConfig.ini";
+    lumadi::TParamConfig cfg(file, file);
+    lumadi::SetParamConfig(&cfg);
+    {
+      TfrmKOBMath w;
+      w.resize(1280, 800);
+      w.show();
+      QVERIFY(QTest::qWaitForWindowExposed(&w));
+      w.ribbon()->buildRemainingPages();
+      auto* side = w.findChild<QTabWidget*>("FuZhuToolPage");
+      side->setCurrentIndex(1);
+      for (int tag = 2; tag <= 12; ++tag) w.ShowTool(tag);
+      side->setCurrentIndex(2);
+      w.findChild<QToolButton*>("btn24PointGame")->click();
+      w.findChild<QToolButton*>("btnMineSweepingGame")->click();
+      QList<QWidget*> practice;
+      for (int grade = 1; grade <= 6; ++grade) practice << w.centerPage(QStringLiteral("Page_XiaoXue0%1").arg(grade));
+      const QStringList anonymous = Anonymous(&w, practice);
+      QVERIFY2(anonymous.isEmpty(), qPrintable(anonymous.join("\n")));
+
+      TfrmSystemSet settings(&w);
+      const QStringList inSettings = Anonymous(&settings, {});
+      QVERIFY2(inSettings.isEmpty(), qPrintable(inSettings.join("\n")));
+    }
+    lumadi::SetParamConfig(nullptr);
+    lumadi::Paths::overrideForTesting({}, {});
+  }
+};
+
+QTEST_MAIN(AccessibleNamesTest)
+#include "AccessibleNamesTest.moc"

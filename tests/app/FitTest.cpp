@@ -1,0 +1,116 @@
+// At 1024×768 and at 1600×1000 every control of the welcome page, the ribbon,
+// the tools, the calendar, the games and the settings dialog can be seen and
+// reached, in place or by scrolling. Screenshots of the small size are
+// written to the build folder for a person to look at.
+#include <QDir>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QToolButton>
+#include <QtTest>
+
+#include "Paths.h"
+#include "ReachCheck.h"
+#include "Ribbon.h"
+#include "UntDate.h"
+#include "UntGamesTemplate.h"
+#include "UntMineSweeping.h"
+#include "UntParamConfig.h"
+#include "UntSystemSet.h"
+#include "untkobMath.h"
+
+class FitTest : public QObject {
+  Q_OBJECT
+  QTemporaryDir dir_;
+  std::unique_ptr<lumadi::TParamConfig> cfg_;
+
+  static void shot(QWidget* w, QSize size, const QString& name) {
+    if (size.width() == 1024) QVERIFY(w->grab().save(QDir::current().filePath("fit-1024-" + name + ".png")));
+  }
+
+ private slots:
+  void initTestCase() {
+    // The language files beside the test (the build folder), settings in a temporary folder.
+    lumadi::Paths::overrideForTesting(QDir::currentPath().toStdString(), dir_.path().toStdString());
+    const auto file = std::filesystem::path(dir_.path().toStdString()) / "ParamConfig.ini";
+    cfg_ = std::make_unique<lumadi::TParamConfig>(file, file);
+    lumadi::SetParamConfig(cfg_.get());
+  }
+  void cleanupTestCase() {
+    lumadi::SetParamConfig(nullptr);
+    lumadi::Paths::overrideForTesting({}, {});
+  }
+
+  void everyPageFitsOrScrolls_data() {
+    QTest::addColumn<QSize>("size");
+    QTest::newRow("1024x768") << QSize(1024, 768);
+    QTest::newRow("1600x1000") << QSize(1600, 1000);
+  }
+
+  void everyPageFitsOrScrolls() {
+    QFETCH(QSize, size);
+    TfrmKOBMath w;
+    w.resize(size);
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    QTest::qWait(50);
+    QCOMPARE(w.size(), size);
+    auto check = [&](const QString& where, QWidget* top = nullptr) {
+      QTest::qWait(20);
+      const QStringList bad = reach::Unreachable(top ? top : &w);
+      QVERIFY2(bad.isEmpty(), qPrintable(where + ":\n  " + bad.join("\n  ")));
+    };
+
+    check("welcome page");
+    shot(&w, size, "welcome");
+
+    TRibbon* ribbon = w.ribbon();
+    for (int i = 0; i < ribbon->tabCount(); ++i) {
+      ribbon->setCurrentTab(i);
+      QVERIFY2(reach::WhyTabsUnreachable(ribbon->tabBar()).isEmpty(),
+               qPrintable(reach::WhyTabsUnreachable(ribbon->tabBar())));
+      check("ribbon tab " + ribbon->tabBar()->tabText(i), ribbon);
+    }
+
+    auto* side = w.findChild<QTabWidget*>("FuZhuToolPage");
+    side->setCurrentIndex(1);
+    for (int tag = 2; tag <= 12; ++tag) {
+      w.ShowTool(tag);
+      check(QStringLiteral("tool %1").arg(tag));
+      if (tag == 2) shot(&w, size, "factors-tool");
+    }
+
+    side->setCurrentIndex(2);
+    auto* calendar = w.findChild<TFRM_Date*>();
+    QVERIFY(calendar);
+    check("calendar");
+    shot(&w, size, "calendar");
+    calendar->SetExtended(true);
+    check("calendar with its term list");
+    calendar->SetExtended(false);
+
+    auto* host = w.findChild<TframeGameTemplate*>();
+    w.findChild<QToolButton*>("btn24PointGame")->click();
+    check("24-point");
+    shot(&w, size, "24point");
+    w.findChild<QToolButton*>("btnMineSweepingGame")->click();
+    for (auto level : {lumadi::mines::Level::Beginner, lumadi::mines::Level::Expert, lumadi::mines::Level::Professional}) {
+      host->mineSweeping()->NewMineGame(level, lumadi::mines::PresetOf(level));
+      check(QStringLiteral("Minesweeper level %1").arg(static_cast<int>(level)));
+    }
+    shot(&w, size, "minesweeper-professional");
+
+    TfrmSystemSet settings(&w);
+    settings.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&settings));
+    auto* pages = settings.findChild<QTabWidget*>("PageSet");
+    for (int i = 0; i < pages->count(); ++i) {
+      pages->setCurrentIndex(i);
+      QVERIFY(reach::WhyTabsUnreachable(pages->tabBar()).isEmpty());
+      check("settings " + pages->tabText(i), &settings);
+    }
+    QVERIFY(settings.width() <= size.width() && settings.height() <= size.height());
+  }
+};
+
+QTEST_MAIN(FitTest)
+#include "FitTest.moc"
