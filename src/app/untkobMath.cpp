@@ -12,6 +12,7 @@
 #include <QMessageBox>
 #include <QProcess>
 #include <QPushButton>
+#include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSplitter>
@@ -620,8 +621,13 @@ void TfrmKOBMath::InitWorkspace() {
   initGamesHost();
 }
 
-// The window maps once, maximised and painted.
-void TfrmKOBMath::start() { showMaximized(); }
+// The window maps once, maximised and painted. It starts at the screen's
+// size too: a window manager that maps it before maximising it (openbox on a
+// 1024×768 screen) would otherwise show it at 1280×800, cut off.
+void TfrmKOBMath::start() {
+  if (QScreen* s = screen()) setGeometry(s->availableGeometry());
+  showMaximized();
+}
 
 void TfrmKOBMath::showEvent(QShowEvent* event) {
   QMainWindow::showEvent(event);
