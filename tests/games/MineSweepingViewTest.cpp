@@ -142,7 +142,7 @@ class MineSweepingViewTest : public QObject {
     QVERIFY(!frame.findChild<QCheckBox*>("chkSound")->isChecked());
     QCOMPARE(statusText(&frame, 1), QString("等待..."));
     QCOMPARE(statusText(&frame, 2), QString("25×16"));
-    QCOMPARE(statusText(&frame, 3), QString("99999 秒"));
+    QCOMPARE(statusText(&frame, 3), QString("暂无记录"));  // the stored default time is no record
     QVERIFY(statusText(&frame, 4).contains('-'));   // 24 columns and more: date and time
     saveShot(&frame, "minesweeper-expert.png");
 
