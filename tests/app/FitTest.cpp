@@ -94,7 +94,7 @@ class FitTest : public QObject {
     shot(&w, size, "24point");
     w.findChild<QToolButton*>("btnMineSweepingGame")->click();
     for (auto level : {lumadi::mines::Level::Beginner, lumadi::mines::Level::Expert, lumadi::mines::Level::Professional}) {
-      host->mineSweeping()->NewMineGame(level, lumadi::mines::PresetOf(level));
+      qobject_cast<TframeMineSweeping*>(host->game(4 /* Minesweeper */))->NewMineGame(level, lumadi::mines::PresetOf(level));
       check(QStringLiteral("Minesweeper level %1").arg(static_cast<int>(level)));
     }
     shot(&w, size, "minesweeper-professional");
