@@ -18,12 +18,18 @@ void InstallQtTranslations(int langId);
 
 // The program's global services, created before any window and freed after
 // the last: the settings (saved when this ends) and the language texts.
+// While it lives, a settings save that is refused or fails tells the user
+// once per run.
 class AppServices {
  public:
   AppServices();
   ~AppServices();
   AppServices(const AppServices&) = delete;
   AppServices& operator=(const AppServices&) = delete;
+
+  // Tells the user now (once) when the settings file cannot be saved this
+  // run: it exists but cannot be read, or is read-only.
+  void checkSettingsWritable();
 
  private:
   std::unique_ptr<TParamConfig> config_;

@@ -4,15 +4,11 @@
 #include <QStandardPaths>
 
 namespace {
-QString lockPath(const QString& name) {
+std::filesystem::path lockPath(const QString& name) {
   QString dir = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
   if (dir.isEmpty()) dir = QDir::tempPath();
-  return QDir(dir).filePath(name + ".lock");
+  return QDir(dir).filePath(name + ".lock").toStdString();
 }
 }  // namespace
 
-SingleInstance::SingleInstance(const QString& name) : lock_(lockPath(name)) {
-  // A lock left by a crashed copy is stale (its process is gone) and is taken over.
-  lock_.setStaleLockTime(0);
-  first_ = lock_.tryLock(0);
-}
+SingleInstance::SingleInstance(const QString& name) : lock_(lockPath(name)) { first_ = lock_.tryLock(); }

@@ -1,4 +1,5 @@
 #include <QApplication>
+#include <QTimer>
 
 #include "AppServices.h"
 #include "BookBrowser.h"
@@ -25,6 +26,7 @@ int main(int argc, char* argv[]) {
     TfrmKOBMath window;
     window.setSoundService(&sound);
     window.start();
+    QTimer::singleShot(0, &window, [&services] { services.checkSettingsWritable(); });
     rc = app.exec();
   }
   return rc;

@@ -1,5 +1,6 @@
 #include "AutoStart.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 #include "IniFile.h"
@@ -25,6 +26,15 @@ std::string DesktopExecValue(const std::string& command) {
   return needsQuotes ? "\"" + out + "\"" : out;
 }
 
+namespace {
+// A line break or other control character in the program's path would start
+// a new key in the entry; such a path is refused rather than written.
+bool printable(std::string_view command) {
+  return std::none_of(command.begin(), command.end(),
+                      [](char c) { return static_cast<unsigned char>(c) < 0x20 || c == 0x7F; });
+}
+}  // namespace
+
 bool WriteAutoStart(bool enable, std::string_view name, const std::string& command, const std::filesystem::path& dir) {
   if (dir.empty() || !Paths::isSafeComponent(name)) return false;
   auto file = dir / (std::string(name) + ".desktop");
@@ -33,18 +43,19 @@ bool WriteAutoStart(bool enable, std::string_view name, const std::string& comma
     std::filesystem::remove(file, ec);
     return !ec;
   }
+  if (!printable(command)) return false;
   std::string entry = "[Desktop Entry]\nType=Application\nName=" + std::string(name) +
                       "\nExec=" + DesktopExecValue(command) + "\nX-GNOME-Autostart-enabled=true\n";
   return WriteFileAtomically(file, entry);
 }
 
 bool ReadAutoStart(std::string_view name, const std::string& command, const std::filesystem::path& dir) {
-  if (dir.empty() || !Paths::isSafeComponent(name)) return false;
+  if (dir.empty() || !Paths::isSafeComponent(name) || !printable(command)) return false;
   auto bytes = ReadFileBytes(dir / (std::string(name) + ".desktop"), 1u << 16);
   if (!bytes) return false;
   // Exec values are case-sensitive: look the key up directly, not through IniFile's folding.
   auto ini = IniFile::parse(*bytes);
-  auto exec = ini.value("Desktop Entry", "Exec");
+  auto exec = ini.storedValue("Desktop Entry", "Exec");
   return exec && *exec == DesktopExecValue(command);
 }
 

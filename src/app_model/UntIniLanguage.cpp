@@ -12,8 +12,11 @@ TMyIniLanguage* gLanguage = nullptr;
 
 TMyIniLanguage::TMyIniLanguage() : TMyIniLanguage(Paths::settingsRead(), Paths::appDir()) {}
 
-TMyIniLanguage::TMyIniLanguage(const std::filesystem::path& settingsFile, const std::filesystem::path& appDir) {
-  langId_ = NormaliseLangID(IniFile::load(settingsFile).readInteger("Language", "LangID", 0));
+TMyIniLanguage::TMyIniLanguage(const std::filesystem::path& settingsFile, const std::filesystem::path& appDir)
+    : TMyIniLanguage(IniFile::load(settingsFile), appDir) {}
+
+TMyIniLanguage::TMyIniLanguage(const IniFile& settings, const std::filesystem::path& appDir) {
+  langId_ = NormaliseLangID(settings.readInteger("Language", "LangID", 0));
   file_ = IniFile::load(appDir / "Language" / std::to_string(langId_) / "Language.ini");
 }
 

@@ -15,6 +15,8 @@ class TMyIniLanguage {
   // from the folder holding "Language\".
   TMyIniLanguage();
   TMyIniLanguage(const std::filesystem::path& settingsFile, const std::filesystem::path& appDir);
+  // LangID from the settings file already read.
+  TMyIniLanguage(const IniFile& settings, const std::filesystem::path& appDir);
 
   // 1033, 2052 or 1028; any other stored value becomes 1033.
   int LangID() const { return langId_; }

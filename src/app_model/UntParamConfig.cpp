@@ -32,8 +32,15 @@ void TParamConfig::SetDefaults() {
   RunStartSystem = false;
 }
 
-void TParamConfig::Load() {
-  IniFile ini = IniFile::load(readFile_);
+TParamConfig::TParamConfig(const IniFile& settings)
+    : readFile_(Paths::settingsRead()), writeFile_(Paths::settingsWrite()) {
+  SetDefaults();
+  Load(settings);
+}
+
+void TParamConfig::Load() { Load(IniFile::load(readFile_)); }
+
+void TParamConfig::Load(const IniFile& ini) {
   // The stored number is kept to its low 8 bits, as the field holds.
   PiFuStyle = static_cast<std::uint8_t>(ini.readInteger(kSection, "PiFuStyle", 4) & 0xFF);
   for (size_t i = 0; i < ShowSemester.size(); ++i) ShowSemester[i] = ini.readBool(kSection, kSemesterKeys[i], true);

@@ -5,6 +5,8 @@
 
 namespace lumadi {
 
+class IniFile;
+
 // The user's preferences, kept in section "SystemSet" of "ParamConfig.ini".
 // Other sections of that file (the language, the games) belong to others and
 // survive every save.
@@ -14,9 +16,13 @@ class TParamConfig {
   TParamConfig();
   // For tests: read from `readFile`, save to `writeFile`.
   TParamConfig(std::filesystem::path readFile, std::filesystem::path writeFile);
+  // SetDefaults, then Load from `settings`, the settings file already read
+  // (the program reads it once at start for all its readers).
+  explicit TParamConfig(const IniFile& settings);
 
   void SetDefaults();
   void Load();
+  void Load(const IniFile& settings);
   bool Save() const;
 
   // The language of the next start, section "Language" key "LangID" of the

@@ -35,15 +35,12 @@ bool AskToShow(int timeoutMs) {
 }
 
 CalcServer::CalcServer(QObject* parent)
-    : QObject(parent), lock_(RuntimeFile(QStringLiteral("LumadiCalc.lock"))) {
-  // A lock left by a crashed copy names a dead process and is taken over.
-  lock_.setStaleLockTime(0);
-}
+    : QObject(parent), lock_(RuntimeFile(QStringLiteral("LumadiCalc.lock")).toStdString()) {}
 
 CalcServer::~CalcServer() = default;
 
 bool CalcServer::claim() {
-  if (!lock_.tryLock(0)) return false;
+  if (!lock_.tryLock()) return false;
   // Holding the lock, any socket file left behind is stale.
   QLocalServer::removeServer(ServerName());
   server_ = new QLocalServer(this);

@@ -1,7 +1,8 @@
 #pragma once
-#include <QLockFile>
 #include <QObject>
 #include <QString>
+
+#include "ProcessLock.h"
 
 class QLocalServer;
 
@@ -34,7 +35,7 @@ class CalcServer : public QObject {
  private:
   void acceptConnections();
 
-  QLockFile lock_;
+  ProcessLock lock_;
   QLocalServer* server_ = nullptr;
 };
 

@@ -5,8 +5,10 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cctype>
 #include <cstdlib>
+#include <exception>
 #include <fstream>
 
 #include "TextCodec.h"
@@ -15,17 +17,44 @@ namespace lumadi {
 
 namespace {
 
-bool equalNoCase(std::string_view a, std::string_view b) {
-  return a.size() == b.size() &&
-         std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-           return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
-         });
+std::string fold(std::string_view s) {
+  std::string out(s);
+  for (char& c : out) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return out;
 }
 
+bool isBlank(char c) { return std::isspace(static_cast<unsigned char>(c)) != 0; }
+
 std::string_view trim(std::string_view s) {
-  while (!s.empty() && std::isspace(static_cast<unsigned char>(s.front()))) s.remove_prefix(1);
-  while (!s.empty() && std::isspace(static_cast<unsigned char>(s.back()))) s.remove_suffix(1);
+  while (!s.empty() && isBlank(s.front())) s.remove_prefix(1);
+  while (!s.empty() && isBlank(s.back())) s.remove_suffix(1);
   return s;
+}
+
+constexpr std::string_view kBom = "\xEF\xBB\xBF";
+
+// A stored value as the program sees it: one pair of surrounding quotes goes.
+std::string_view unquote(std::string_view stored) {
+  if (stored.size() >= 2 && stored.front() == '"' && stored.back() == '"') return stored.substr(1, stored.size() - 2);
+  return stored;
+}
+
+// The text to store so that trimming and unquoting give `value` back.
+std::string quoteIfNeeded(std::string value) {
+  for (char& c : value)
+    if (c == '\n' || c == '\r' || c == '\0') c = ' ';  // one line per value
+  bool quote = !value.empty() && (isBlank(value.front()) || isBlank(value.back()) || value.front() == '"' ||
+                                  value.back() == '"' || value.starts_with(kBom));
+  return quote ? '"' + value + '"' : value;
+}
+
+bool storableName(std::string_view name, bool isKey) {
+  if (name.empty() || trim(name).size() != name.size() || name.starts_with(kBom)) return false;
+  if (name.find_first_of(std::string_view("\n\r\0]", 4)) != std::string_view::npos) return false;
+  if (isKey && (name.find('=') != std::string_view::npos || name.front() == '[' || name.front() == ';' ||
+                name.front() == '#'))
+    return false;
+  return IsValidUtf8(name);
 }
 
 }  // namespace
@@ -35,11 +64,28 @@ IniFile IniFile::load(const std::filesystem::path& file) {
   return bytes ? parse(*bytes) : IniFile{};
 }
 
+void IniFile::Section::reindex() {
+  index.clear();
+  for (size_t i = 0; i < lines.size(); ++i)
+    if (!lines[i].key.empty()) index[fold(lines[i].key)] = i;
+}
+
+IniFile::Line* IniFile::Section::find(std::string_view key) {
+  auto it = index.find(fold(key));
+  return it == index.end() ? nullptr : &lines[it->second];
+}
+
+void IniFile::reindex() {
+  index_.clear();
+  for (size_t i = 0; i < sections_.size(); ++i)
+    if (!sections_[i].name.empty()) index_.emplace(fold(sections_[i].name), i);
+}
+
 IniFile IniFile::parse(std::string_view bytes) {
   IniFile ini;
   std::string text = DecodeTextFile(bytes);
   ini.sections_.push_back(Section{});  // preamble before the first header
-  Section* current = &ini.sections_.back();
+  size_t current = 0;
   std::string_view rest = text;
   while (!rest.empty()) {
     auto nl = rest.find('\n');
@@ -48,35 +94,44 @@ IniFile IniFile::parse(std::string_view bytes) {
     if (!raw.empty() && raw.back() == '\r') raw.remove_suffix(1);
     if (raw.find('\0') != std::string_view::npos) continue;  // binary junk
     std::string_view line = trim(raw);
+    Section* sec = &ini.sections_[current];
     if (line.empty() || line.front() == ';' || line.front() == '#') {
-      current->lines.push_back(Line{"", std::string(raw)});
+      sec->lines.push_back(Line{"", std::string(raw)});
       continue;
     }
     if (line.front() == '[') {
       auto close = line.find(']');
       std::string_view name = trim(line.substr(1, close == std::string_view::npos ? line.size() - 1 : close - 1));
-      current = &ini.obtain(name);
+      if (name.empty()) {
+        // A header without a name: kept, and its keys belong to no section.
+        Section nameless;
+        nameless.header = std::string(raw);
+        ini.sections_.push_back(std::move(nameless));
+        current = ini.sections_.size() - 1;
+        continue;
+      }
+      auto [it, added] = ini.index_.emplace(fold(name), ini.sections_.size());
+      if (added) ini.sections_.push_back(Section{std::string(name), {}, {}, {}});
+      current = it->second;
       continue;
     }
     auto eq = line.find('=');
     if (eq == std::string_view::npos || eq == 0) {
-      current->lines.push_back(Line{"", std::string(raw)});
+      sec->lines.push_back(Line{"", std::string(raw)});
       continue;
     }
     std::string key(trim(line.substr(0, eq)));
     std::string value(trim(line.substr(eq + 1)));
-    auto it = std::find_if(current->lines.begin(), current->lines.end(),
-                           [&](const Line& l) { return !l.key.empty() && equalNoCase(l.key, key); });
-    if (it != current->lines.end()) it->value = std::move(value);
-    else current->lines.push_back(Line{std::move(key), std::move(value)});
+    auto [it, added] = sec->index.emplace(fold(key), sec->lines.size());
+    if (added) sec->lines.push_back(Line{std::move(key), std::move(value)});
+    else sec->lines[it->second].value = std::move(value);
   }
   return ini;
 }
 
 IniFile::Section* IniFile::find(std::string_view name) {
-  for (size_t i = 0; i < sections_.size(); ++i)
-    if ((i > 0 || !sections_[0].name.empty()) && equalNoCase(sections_[i].name, name)) return &sections_[i];
-  return nullptr;
+  auto it = index_.find(fold(name));
+  return it == index_.end() ? nullptr : &sections_[it->second];
 }
 
 const IniFile::Section* IniFile::find(std::string_view name) const {
@@ -86,15 +141,21 @@ const IniFile::Section* IniFile::find(std::string_view name) const {
 IniFile::Section& IniFile::obtain(std::string_view name) {
   if (Section* s = find(name)) return *s;
   if (sections_.empty()) sections_.push_back(Section{});
-  sections_.push_back(Section{std::string(name), {}});
+  index_.emplace(fold(name), sections_.size());
+  sections_.push_back(Section{std::string(name), {}, {}, {}});
   return sections_.back();
 }
 
 std::optional<std::string> IniFile::value(std::string_view section, std::string_view key) const {
-  const Section* s = find(section);
+  auto stored = storedValue(section, key);
+  if (stored) return std::string(unquote(*stored));
+  return stored;
+}
+
+std::optional<std::string> IniFile::storedValue(std::string_view section, std::string_view key) const {
+  Section* s = const_cast<IniFile*>(this)->find(section);
   if (!s) return std::nullopt;
-  for (const Line& l : s->lines)
-    if (!l.key.empty() && equalNoCase(l.key, key)) return l.value;
+  if (const Line* l = s->find(key)) return l->value;
   return std::nullopt;
 }
 
@@ -131,18 +192,20 @@ bool IniFile::readBool(std::string_view section, std::string_view key, bool def)
   return readInteger(section, key, def ? 1 : 0) != 0;
 }
 
-void IniFile::writeString(std::string_view section, std::string_view key, std::string_view value) {
+bool IniFile::writeString(std::string_view section, std::string_view key, std::string_view value) {
+  if (!storableName(section, false) || !storableName(key, true) || !IsValidUtf8(value)) return false;
   Section& s = obtain(section);
-  // Values are single lines: a line break would smuggle in a new key.
-  std::string clean(value);
-  std::replace(clean.begin(), clean.end(), '\n', ' ');
-  std::replace(clean.begin(), clean.end(), '\r', ' ');
-  for (Line& l : s.lines)
-    if (!l.key.empty() && equalNoCase(l.key, key)) { l.value = clean; return; }
+  std::string stored = quoteIfNeeded(std::string(value));
+  if (Line* l = s.find(key)) {
+    l->value = std::move(stored);
+    return true;
+  }
   // New keys go after the last key line, before trailing blank lines.
-  auto pos = s.lines.end();
-  while (pos != s.lines.begin() && std::prev(pos)->key.empty() && trim(std::prev(pos)->value).empty()) --pos;
-  s.lines.insert(pos, Line{std::string(key), clean});
+  size_t pos = s.lines.size();
+  while (pos > 0 && s.lines[pos - 1].key.empty() && trim(s.lines[pos - 1].value).empty()) --pos;
+  s.lines.insert(s.lines.begin() + static_cast<std::ptrdiff_t>(pos), Line{std::string(key), std::move(stored)});
+  s.index[fold(key)] = pos;  // only blank lines moved
+  return true;
 }
 
 void IniFile::writeInteger(std::string_view section, std::string_view key, long long value) {
@@ -154,12 +217,18 @@ void IniFile::writeBool(std::string_view section, std::string_view key, bool val
 }
 
 void IniFile::deleteKey(std::string_view section, std::string_view key) {
-  if (Section* s = find(section))
-    std::erase_if(s->lines, [&](const Line& l) { return !l.key.empty() && equalNoCase(l.key, key); });
+  Section* s = find(section);
+  if (!s || !s->find(key)) return;
+  std::string folded = fold(key);
+  std::erase_if(s->lines, [&](const Line& l) { return !l.key.empty() && fold(l.key) == folded; });
+  s->reindex();
 }
 
 void IniFile::eraseSection(std::string_view section) {
-  if (Section* s = find(section)) sections_.erase(sections_.begin() + (s - sections_.data()));
+  if (Section* s = find(section)) {
+    sections_.erase(sections_.begin() + (s - sections_.data()));
+    reindex();
+  }
 }
 
 bool IniFile::hasSection(std::string_view section) const { return find(section) != nullptr; }
@@ -181,24 +250,90 @@ std::vector<std::string> IniFile::keys(std::string_view section) const {
 
 std::string IniFile::serialize() const {
   std::string out;
+  // A header follows a blank line; the file may already end with one (or be one).
+  auto endsWithBlankLine = [&out] { return out == "\n" || out.ends_with("\n\n"); };
   for (const Section& s : sections_) {
-    if (!s.name.empty()) {
-      if (!out.empty() && out.substr(out.size() - 2) != "\n\n") out += "\n";
-      out += "[" + s.name + "]\n";
+    if (!s.name.empty() || !s.header.empty()) {
+      if (!out.empty() && !endsWithBlankLine()) out += "\n";
+      out += s.name.empty() ? s.header + "\n" : "[" + s.name + "]\n";
     }
     for (const Line& l : s.lines) out += l.key.empty() ? l.value + "\n" : l.key + "=" + l.value + "\n";
   }
   return out;
 }
 
-bool IniFile::save(const std::filesystem::path& file) const { return WriteFileAtomically(file, serialize()); }
+bool IniFile::save(const std::filesystem::path& file) const {
+  // No exception leaves a save: a failed save keeps the old file and reports false.
+  try {
+    return WriteFileAtomically(file, serialize());
+  } catch (const std::exception&) {
+    return false;
+  }
+}
+
+namespace {
+std::function<void(const std::filesystem::path&)>& failureNotice() {
+  static std::function<void(const std::filesystem::path&)> notice;
+  return notice;
+}
+
+bool refused(const std::filesystem::path& file) {
+  if (auto& notice = failureNotice()) notice(file);
+  return false;
+}
+}  // namespace
+
+void IniFile::setFailureNotice(std::function<void(const std::filesystem::path&)> notice) {
+  failureNotice() = std::move(notice);
+}
+
+bool IniFile::updatable(const std::filesystem::path& file) {
+  std::error_code ec;
+  auto st = std::filesystem::status(file, ec);  // through a link to its target
+  if (!std::filesystem::exists(st)) return !std::filesystem::is_symlink(file, ec);
+  return std::filesystem::is_regular_file(st) && ::access(file.c_str(), R_OK | W_OK) == 0 &&
+         ReadFileBytes(file).has_value();
+}
 
 bool IniFile::update(const std::filesystem::path& file, const std::function<void(IniFile&)>& change,
                      const std::filesystem::path& seed) {
+  try {
+    std::error_code ec;
+    // A file that is there but cannot be read whole, or may not be written,
+    // is never replaced: what it holds would be lost.
+    if (!updatable(file)) return refused(file);
+    IniFile ini;
+    if (std::filesystem::exists(file, ec)) {
+      auto bytes = ReadFileBytes(file);
+      if (!bytes) return refused(file);
+      ini = parse(*bytes);
+    } else if (!seed.empty()) {
+      ini = load(seed);
+    }
+    change(ini);
+    // A linked settings file is written through to the link's target.
+    auto target = std::filesystem::is_symlink(file, ec) ? std::filesystem::canonical(file) : file;
+    return ini.save(target) || refused(file);
+  } catch (const std::exception&) {
+    return refused(file);
+  }
+}
+
+void RemoveStaleTemporaries(const std::filesystem::path& file, std::chrono::seconds olderThan) {
   std::error_code ec;
-  IniFile ini = load(!seed.empty() && !std::filesystem::exists(file, ec) ? seed : file);
-  change(ini);
-  return ini.save(file);
+  auto dir = file.parent_path().empty() ? std::filesystem::path(".") : file.parent_path();
+  const std::string prefix = "." + file.filename().string() + ".";
+  auto now = std::filesystem::file_time_type::clock::now();
+  std::vector<std::filesystem::path> stale;
+  for (std::filesystem::directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec)) {
+    std::string name = it->path().filename().string();
+    if (name.size() != prefix.size() + 6 || !name.starts_with(prefix)) continue;  // mkstemp's six letters
+    std::error_code e2;
+    if (!it->is_regular_file(e2) || it->is_symlink(e2)) continue;
+    auto when = it->last_write_time(e2);
+    if (!e2 && now - when >= olderThan) stale.push_back(it->path());
+  }
+  for (const auto& p : stale) std::filesystem::remove(p, ec);
 }
 
 bool WriteFileAtomically(const std::filesystem::path& file, std::string_view bytes) {
@@ -219,7 +354,10 @@ bool WriteFileAtomically(const std::filesystem::path& file, std::string_view byt
   ok = ok && ::fsync(fd) == 0;
   ok = (::close(fd) == 0) && ok;
   if (ok) {
-    fchmodat(AT_FDCWD, tmpl.c_str(), 0644, 0);
+    // The new file keeps the permissions of the one it replaces.
+    struct stat old {};
+    mode_t mode = ::stat(file.c_str(), &old) == 0 ? (old.st_mode & 07777) : 0644;
+    fchmodat(AT_FDCWD, tmpl.c_str(), mode, 0);
     ok = ::rename(tmpl.c_str(), file.c_str()) == 0;
   }
   if (!ok) ::unlink(tmpl.c_str());

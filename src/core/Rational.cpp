@@ -2,7 +2,9 @@
 
 #include "NumText.h"
 
+#include <algorithm>
 #include <limits>
+#include <string>
 
 namespace lumadi {
 namespace {
@@ -69,19 +71,25 @@ std::optional<Rational> Rational::fromDecimal(std::string_view text) {
   for (std::string_view part : {whole, fraction})
     for (char c : part)
       if (c < '0' || c > '9') return std::nullopt;
-  // Trailing zeros after the point add nothing but would inflate the denominator.
+  // The value is D / 10^k, D the digits without the point. Trailing zeros
+  // after the point add nothing; leading zeros add nothing to D.
   while (!fraction.empty() && fraction.back() == '0') fraction.remove_suffix(1);
-  Wide num = 0, den = 1;
-  for (std::string_view part : {whole, fraction}) {
-    for (char c : part) {
-      num = num * 10 + (c - '0');
-      if (num > kMax) return std::nullopt;
-    }
-  }
-  for (std::size_t i = 0; i < fraction.size(); ++i) {
-    den *= 10;
-    if (den > kMax) return std::nullopt;
-  }
+  std::string digits = std::string(whole) + std::string(fraction);
+  digits.erase(0, std::min(digits.find_first_not_of('0'), digits.size()));
+  // D's last digit is then not 0, so D shares 2s or 5s with 10^k, never both:
+  // for the reduced fraction to fit, k <= 63 and D < 2^63 * 2^63 < 10^38.
+  const std::size_t k = fraction.size();
+  if (digits.empty()) return Rational(0);
+  if (k > 63 || digits.size() > 38) return std::nullopt;
+  Wide num = 0;
+  for (char c : digits) num = num * 10 + (c - '0');
+  std::size_t twos = k, fives = k;
+  while (twos > 0 && num % 2 == 0) num /= 2, --twos;
+  while (fives > 0 && num % 5 == 0) num /= 5, --fives;
+  Wide den = 1;
+  for (std::size_t n = 0; n < twos && den <= kMax; ++n) den *= 2;
+  for (std::size_t n = 0; n < fives && den <= kMax; ++n) den *= 5;
+  if (num > kMax || den > kMax) return std::nullopt;
   return Reduce(negative ? -num : num, den);
 }
 

@@ -21,4 +21,13 @@ Rng& Rng::global() {
   return rng;
 }
 
+void Rng::seedWide(std::uint64_t s) {
+  if (s <= UINT32_MAX) {
+    seed(static_cast<std::uint32_t>(s));
+    return;
+  }
+  std::seed_seq seq{static_cast<std::uint32_t>(s), static_cast<std::uint32_t>(s >> 32)};
+  engine_.seed(seq);
+}
+
 }  // namespace lumadi

@@ -11,6 +11,8 @@ class Rng {
   explicit Rng(std::uint32_t seed = std::random_device{}()) : engine_(seed) {}
 
   void seed(std::uint32_t s) { engine_.seed(s); }
+  // Every bit of a 64-bit seed counts; seeds below 2^32 seed as seed() does.
+  void seedWide(std::uint64_t s);
 
   // A uniform integer in [0, n); 0 when n <= 0.
   int below(int n);

@@ -33,6 +33,14 @@ bool IsValidUtf8(std::string_view s) {
 
 namespace {
 
+// Length of the UTF-8 sequence at the start of s when it is one valid
+// character, else 1.
+std::size_t Utf8SequenceLength(std::string_view s) {
+  auto c = static_cast<unsigned char>(s[0]);
+  std::size_t n = c >= 0xF0 ? 4 : c >= 0xE0 ? 3 : c >= 0xC0 ? 2 : 1;
+  return n > 1 && n <= s.size() && IsValidUtf8(s.substr(0, n)) ? n : 1;
+}
+
 std::string convert(std::string_view in, const char* to, const char* from, const char* replacement) {
   iconv_t cd = iconv_open(to, from);
   if (cd == reinterpret_cast<iconv_t>(-1)) return std::string(in);
@@ -62,10 +70,40 @@ std::string convert(std::string_view in, const char* to, const char* from, const
 
 std::string GbkToUtf8(std::string_view bytes) { return convert(bytes, "UTF-8", "GBK", "\xEF\xBF\xBD"); }
 
-std::string Utf8ToGbk(std::string_view text) { return convert(text, "GBK", "UTF-8", "?"); }
+std::string Utf8ToGbk(std::string_view text, std::size_t* replaced) {
+  if (replaced) *replaced = 0;
+  iconv_t cd = iconv_open("GBK", "UTF-8");
+  if (cd == reinterpret_cast<iconv_t>(-1)) return std::string(text);
+  // Character by character: iconv drops some characters GBK lacks without an
+  // error (the tag characters U+E0000…), which would shorten the text.
+  std::string out;
+  for (std::size_t i = 0; i < text.size();) {
+    if (static_cast<unsigned char>(text[i]) < 0x80) {
+      out += text[i++];
+      continue;
+    }
+    std::size_t n = Utf8SequenceLength(text.substr(i));
+    char buf[16];
+    char* inp = const_cast<char*>(text.data() + i);
+    char* outp = buf;
+    std::size_t inleft = n, outleft = sizeof buf;
+    std::size_t r = iconv(cd, &inp, &inleft, &outp, &outleft);
+    if (r != 0 || inleft != 0 || outp == buf) {
+      out += '?';
+      if (replaced) ++*replaced;
+      iconv(cd, nullptr, nullptr, nullptr, nullptr);
+    } else {
+      out.append(buf, static_cast<std::size_t>(outp - buf));
+    }
+    i += n;
+  }
+  iconv_close(cd);
+  return out;
+}
 
 std::string DecodeTextFile(std::string_view bytes) {
-  if (bytes.substr(0, 3) == "\xEF\xBB\xBF") bytes.remove_prefix(3);
+  // Every leading byte-order mark goes: an editor may have added a second one.
+  while (bytes.substr(0, 3) == "\xEF\xBB\xBF") bytes.remove_prefix(3);
   if (IsValidUtf8(bytes)) return std::string(bytes);
   return GbkToUtf8(bytes);
 }

@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 
 #include <fstream>
+#include <set>
 
 #include "TempDir.h"
 
@@ -12,6 +13,10 @@ using lumadi::IniFile;
 namespace {
 void writeBytes(const std::filesystem::path& p, const std::string& bytes) {
   std::ofstream(p, std::ios::binary) << bytes;
+}
+std::string ReadFileBytesForTest(const std::filesystem::path& p) {
+  std::ifstream in(p, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), {});
 }
 }  // namespace
 
@@ -120,4 +125,135 @@ TEST(IniFile, FirstUpdateOfAWritableCopyStartsFromTheShippedOne) {
   EXPECT_EQ(back.readInteger("SaoLei", "Level", 0), 1);
   EXPECT_EQ(back.readInteger("SystemSet", "PiFuStyle", 0), 3);
   EXPECT_EQ(IniFile::load(shipped / "ParamConfig.ini").sections().size(), 1u);  // the shipped copy is untouched
+}
+
+// Files that start with a blank line (plain, CRLF, after a BOM) once crashed
+// every save; whatever the reader accepts must save and read back.
+TEST(IniFile, FilesStartingWithABlankLineSaveAndReadBack) {
+  const char* fixtures[] = {"\n", "\r\n[Language]\r\nLangID=2052\r\n", "\xEF\xBB\xBF\n[Language]\nLangID=2052\n",
+                            "\n\n\n", " \n[Language]\nLangID=2052\n"};
+  for (const char* bytes : fixtures) {
+    TempDir dir;
+    auto file = dir / "ParamConfig.ini";
+    writeBytes(file, bytes);
+    ASSERT_TRUE(IniFile::update(file, [](IniFile& ini) { ini.writeInteger("SystemSet", "PiFuStyle", 5); }))
+        << testing::PrintToString(std::string(bytes));
+    auto back = IniFile::load(file);
+    EXPECT_EQ(back.readInteger("SystemSet", "PiFuStyle", 0), 5);
+    if (std::string(bytes).find("Language") != std::string::npos) {
+      EXPECT_EQ(back.readInteger("Language", "LangID", 0), 2052);
+    }
+    // A second save changes nothing: blank lines do not pile up.
+    std::string once = back.serialize();
+    EXPECT_EQ(IniFile::parse(once).serialize(), once);
+  }
+}
+
+// A settings file that is there but cannot be read whole, or may not be
+// written, is left exactly as it is; the failure is reported, not thrown.
+TEST(IniFile, UnreadableOrReadOnlyFilesAreNeverReplaced) {
+  struct Case {
+    const char* name;
+    mode_t mode;
+    size_t padding;  // bytes appended to go over the size limit
+  } cases[] = {{"mode 000", 0000, 0}, {"read-only", 0444, 0}, {"over 16 MB", 0644, (16u << 20) + 1}};
+  for (const Case& c : cases) {
+    if (::geteuid() == 0 && c.padding == 0) continue;  // root reads and writes anything
+    TempDir dir;
+    auto file = dir / "ParamConfig.ini";
+    std::string bytes = "[Language]\nLangID=2052\n[SystemSet]\nPiFuStyle=3\n";
+    bytes += "; " + std::string(c.padding, 'x') + "\n";
+    writeBytes(file, bytes);
+    ::chmod(file.c_str(), c.mode);
+    std::vector<std::filesystem::path> told;
+    IniFile::setFailureNotice([&](const std::filesystem::path& p) { told.push_back(p); });
+    EXPECT_FALSE(IniFile::updatable(file)) << c.name;
+    EXPECT_FALSE(IniFile::update(file, [](IniFile& ini) { ini.writeInteger("SystemSet", "PiFuStyle", 5); }))
+        << c.name;
+    IniFile::setFailureNotice(nullptr);
+    EXPECT_EQ(told, std::vector<std::filesystem::path>{file}) << c.name;
+    EXPECT_EQ(std::filesystem::status(file).permissions(), std::filesystem::perms(c.mode)) << c.name;
+    ::chmod(file.c_str(), 0644);
+    EXPECT_EQ(ReadFileBytesForTest(file), bytes) << c.name;
+  }
+}
+
+TEST(IniFile, ALinkedFileIsWrittenThroughAndModesAreKept) {
+  TempDir dir;
+  auto target = dir / "real.ini";
+  writeBytes(target, "[Language]\nLangID=2052\n");
+  ::chmod(target.c_str(), 0600);
+  auto link = dir / "ParamConfig.ini";
+  std::filesystem::create_symlink(target, link);
+  ASSERT_TRUE(IniFile::update(link, [](IniFile& ini) { ini.writeInteger("SystemSet", "PiFuStyle", 5); }));
+  EXPECT_TRUE(std::filesystem::is_symlink(link));
+  auto back = IniFile::load(target);
+  EXPECT_EQ(back.readInteger("Language", "LangID", 0), 2052);
+  EXPECT_EQ(back.readInteger("SystemSet", "PiFuStyle", 0), 5);
+  EXPECT_EQ(std::filesystem::status(target).permissions(), std::filesystem::perms(0600));
+  // A link to nothing is not replaced by a file.
+  auto dangling = dir / "dangling.ini";
+  std::filesystem::create_symlink(dir / "nowhere.ini", dangling);
+  EXPECT_FALSE(IniFile::update(dangling, [](IniFile& ini) { ini.writeInteger("s", "k", 1); }));
+  EXPECT_TRUE(std::filesystem::is_symlink(dangling));
+}
+
+// "[]" or a lone "[" once moved the keys below it into the section before.
+TEST(IniFile, AHeaderWithoutANameNeverMergesKeys) {
+  for (const char* header : {"[]", "[", "[  ]", "[ ] x"}) {
+    TempDir dir;
+    auto file = dir / "ParamConfig.ini";
+    writeBytes(file, std::string("[Keep]\nA=1\n") + header + "\nA=2\n[Next]\nB=3\n");
+    EXPECT_EQ(IniFile::load(file).readInteger("Keep", "A", 0), 1) << header;
+    ASSERT_TRUE(IniFile::update(file, [](IniFile& ini) { ini.writeInteger("Keep", "C", 4); }));
+    auto back = IniFile::load(file);
+    EXPECT_EQ(back.readInteger("Keep", "A", 0), 1) << header;
+    EXPECT_EQ(back.readInteger("Next", "B", 0), 3) << header;
+    EXPECT_NE(back.serialize().find(std::string(header) + "\nA=2\n"), std::string::npos) << back.serialize();
+  }
+}
+
+TEST(IniFile, ADoubledByteOrderMarkStillReadsTheSections) {
+  auto ini = IniFile::parse("\xEF\xBB\xBF\xEF\xBB\xBF[Language]\nLangID=2052\n");
+  EXPECT_EQ(ini.readInteger("Language", "LangID", 0), 2052);
+}
+
+TEST(IniFile, StaleTemporariesOfInterruptedSavesAreRemoved) {
+  TempDir dir;
+  auto file = dir / "ParamConfig.ini";
+  writeBytes(file, "[s]\nk=1\n");
+  for (const char* name : {".ParamConfig.ini.Ab12Cd", ".ParamConfig.ini.zzzzzz", ".ParamConfig.ini.fresh1",
+                           ".ParamConfig.ini.toolong7", ".Other.ini.Ab12Cd"})
+    writeBytes(dir / name, "[s]\nk=");
+  auto old = std::filesystem::file_time_type::clock::now() - std::chrono::minutes(5);
+  for (const char* name : {".ParamConfig.ini.Ab12Cd", ".ParamConfig.ini.zzzzzz", ".ParamConfig.ini.toolong7",
+                           ".Other.ini.Ab12Cd"})
+    std::filesystem::last_write_time(dir / name, old);
+  lumadi::RemoveStaleTemporaries(file, std::chrono::seconds(60));
+  std::set<std::string> left;
+  for (auto& e : std::filesystem::directory_iterator(dir.path())) left.insert(e.path().filename().string());
+  // A fresh one may belong to a save under way; other names are not ours.
+  EXPECT_EQ(left, (std::set<std::string>{"ParamConfig.ini", ".ParamConfig.ini.fresh1", ".ParamConfig.ini.toolong7",
+                                         ".Other.ini.Ab12Cd"}));
+}
+
+// Whatever the writer accepts reads back unchanged; what it cannot store it refuses.
+TEST(IniFile, WrittenValuesReadBackOrAreRefused) {
+  const std::string values[] = {"[ u $'FD  ; c   ", "  lead", "trail  ", "\xEF\xBB\xBFwith bom", "\"quoted\"",
+                                "\"", "a\"b", "; not a comment", "#x", "=x=", "", " ", "小明  ", "\t"};
+  IniFile ini;
+  for (size_t i = 0; i < std::size(values); ++i)
+    ASSERT_TRUE(ini.writeString("s", "k" + std::to_string(i), values[i])) << i;
+  auto back = IniFile::parse(ini.serialize());
+  for (size_t i = 0; i < std::size(values); ++i)
+    EXPECT_EQ(back.readString("s", "k" + std::to_string(i), "?"), values[i]) << testing::PrintToString(values[i]);
+  // Names the file cannot hold, and values that are not text.
+  struct Bad { std::string section, key, value; } bad[] = {
+      {"s", "", "v"}, {"s", " k", "v"}, {"s", "k=1", "v"}, {"s", "[k", "v"}, {"s", ";k", "v"}, {"s", "k\n", "v"},
+      {"", "k", "v"}, {"a]b", "k", "v"}, {"s ", "k", "v"}, {"s", "k", "\xff\xfe"}};
+  for (const Bad& b : bad) {
+    IniFile empty;
+    EXPECT_FALSE(empty.writeString(b.section, b.key, b.value)) << b.section << "/" << b.key;
+    EXPECT_TRUE(empty.sections().empty());
+  }
 }

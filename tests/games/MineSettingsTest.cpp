@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
+
 #include "IniFile.h"
 #include "MineSettings.h"
 #include "TempDir.h"
@@ -105,4 +107,40 @@ TEST(MineSettings, RecordsOfAnOlderFileReadUnchanged) {
   const IniFile ini = IniFile::load(files.write);
   EXPECT_EQ(ini.readInteger("SystemSet", "PiFuStyle", 0), 3);
   EXPECT_EQ(ini.readInteger("LianLianKan", "EasyScore", 0), 350);
+}
+
+// Sections compare without case: a save updates "[saoLei]" where it stands,
+// keeps the keys it does not own, and adds no second section.
+TEST(MineSettings, ASaveUpdatesTheSectionWhateverItsCase) {
+  TempDir dir;
+  const auto file = dir / "ParamConfig.ini";
+  {
+    std::ofstream(file) << "[saoLei]\nlevel=47\nLocalCols=30\nMine=kept\n[Language]\nLangID=2052\n";
+  }
+  const SettingsFiles files{file, file};
+  ASSERT_TRUE(SaveHero(files, Level::Expert, {"小明", 123, ""}));
+  IniFile back = IniFile::load(file);
+  EXPECT_EQ(back.sections(), (std::vector<std::string>{"saoLei", "Language"}));
+  EXPECT_EQ(back.readInteger("SaoLei", "Level", 0), 47);  // a hero save leaves the level alone
+  EXPECT_EQ(back.readString("SaoLei", "Mine", ""), "kept");
+  EXPECT_EQ(LoadMineSettings(files).heroes[2], (RecordEntry{"小明", 123, ""}));
+  // The options save stores what the game plays: an unknown level code reads
+  // as 中级, and that is what is written back.
+  MineSettings s = LoadMineSettings(files);
+  ASSERT_TRUE(SaveMineOptions(files, s));
+  back = IniFile::load(file);
+  EXPECT_EQ(back.readInteger("SaoLei", "Level", 0), 12);
+  EXPECT_EQ(back.readInteger("SaoLei", "LocalCols", 0), 30);
+  EXPECT_EQ(back.readInteger("Language", "LangID", 0), 2052);
+}
+
+// A record holder's name is stored as typed: a character GBK lacks
+// (U+E0020), blanks at either end, quotes.
+TEST(MineSettings, RecordNamesReadBackAsTyped) {
+  TempDir dir;
+  const SettingsFiles files{dir / "ParamConfig.ini", dir / "ParamConfig.ini"};
+  for (const std::string name : {"小\xF3\xA0\x80\xA0明", " 小明 ", "\"小明\"", "[ u $'FD  ; c   "}) {
+    ASSERT_TRUE(SaveHero(files, Level::Beginner, {name, 42, ""}));
+    EXPECT_EQ(LoadMineSettings(files).heroes[0].name, name);
+  }
 }

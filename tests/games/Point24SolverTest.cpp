@@ -97,6 +97,10 @@ TEST(Point24, UsesDealtNumbers) {
       {"012*1+12*1", {12, 12, 1, 1}, true},
       {"99999999999999999999+1+1+1", {1, 1, 1, 1}, false},
       {"", {1, 2, 3, 4}, false},
+      // A decimal point glues two dealt numbers into one that was not dealt.
+      {"2.4*5*2", {2, 4, 5, 2}, false},
+      {"2*4*5.*2", {2, 4, 5, 2}, false},
+      {".2*4*5*2", {2, 4, 5, 2}, false},
   };
   for (const auto& c : cases) EXPECT_EQ(UsesDealtNumbers(c.expr, c.hand), c.uses) << c.expr;
 }

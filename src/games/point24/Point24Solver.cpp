@@ -157,13 +157,16 @@ bool UsesDealtNumbers(std::string_view expression, const Hand& hand) {
   const std::string_view e = trimmed(expression);
   std::array<bool, 4> paired{};
   int runs = 0;
+  auto numberChar = [](char c) { return (c >= '0' && c <= '9') || c == '.'; };
   for (size_t i = 0; i < e.size();) {
-    if (e[i] < '0' || e[i] > '9') {
+    if (!numberChar(e[i])) {
       ++i;
       continue;
     }
     size_t j = i;
-    while (j < e.size() && e[j] >= '0' && e[j] <= '9') ++j;
+    while (j < e.size() && numberChar(e[j])) ++j;
+    // Dealt numbers are whole: a decimal point would glue two of them ("2.4").
+    if (e.substr(i, j - i).find('.') != std::string_view::npos) return false;
     if (++runs > 4) return false;
     long long value = -1;
     const auto [end, ec] = std::from_chars(e.data() + i, e.data() + j, value);

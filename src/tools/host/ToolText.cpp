@@ -1,12 +1,19 @@
 #include "ToolText.h"
 
 #include <cctype>
+#include <algorithm>
 #include <cstdlib>
+#include <limits>
 #include <vector>
 
 #include "UntIniLanguage.h"
 
 namespace lumadi::tools {
+
+namespace {
+// A wider field in a language file is a mistake (or an attack): it is narrowed.
+constexpr int kMaxWidth = 64;
+}  // namespace
 
 std::string FormatTemplate(std::string_view templ, std::initializer_list<long long> args) {
   const std::vector<long long> values(args);
@@ -25,10 +32,13 @@ std::string FormatTemplate(std::string_view templ, std::initializer_list<long lo
     }
     // %[index:][-][width]kind
     size_t j = i + 1;
+    // A digit run, saturating instead of overflowing; -1 when there is none.
     auto number = [&](size_t& at) {
       size_t start = at;
-      while (at < templ.size() && std::isdigit(static_cast<unsigned char>(templ[at]))) ++at;
-      return at > start ? std::atoi(std::string(templ.substr(start, at - start)).c_str()) : -1;
+      long long value = 0;
+      for (; at < templ.size() && std::isdigit(static_cast<unsigned char>(templ[at])); ++at)
+        value = std::min<long long>(value * 10 + (templ[at] - '0'), std::numeric_limits<int>::max());
+      return at > start ? static_cast<int>(value) : -1;
     };
     size_t index = next;
     size_t save = j;
@@ -41,7 +51,7 @@ std::string FormatTemplate(std::string_view templ, std::initializer_list<long lo
     }
     bool left = j < templ.size() && templ[j] == '-';
     if (left) ++j;
-    int width = number(j);
+    int width = std::min(number(j), kMaxWidth);
     char kind = j < templ.size() ? static_cast<char>(std::tolower(static_cast<unsigned char>(templ[j]))) : '\0';
     if ((kind != 'd' && kind != 's' && kind != 'u') || index >= values.size()) {
       size_t end = kind ? j + 1 : j;
@@ -68,10 +78,14 @@ std::string LangFormat(std::string_view section, std::string_view key, std::init
 std::string QuotientText(long long num, long long den) {
   if (den == 0) return "0";
   bool negative = (num < 0) != (den < 0);
-  unsigned long long n = static_cast<unsigned long long>(num < 0 ? -num : num);
-  unsigned long long d = static_cast<unsigned long long>(den < 0 ? -den : den);
+  // Magnitudes in unsigned arithmetic: -LLONG_MIN does not fit a long long.
+  auto magnitude = [](long long v) {
+    return v < 0 ? 0ULL - static_cast<unsigned long long>(v) : static_cast<unsigned long long>(v);
+  };
+  unsigned long long n = magnitude(num), d = magnitude(den);
   std::string whole = std::to_string(n / d);
-  unsigned long long rem = n % d;
+  // The remainder times ten may pass 2^64 when d is large.
+  unsigned __int128 rem = n % d;
   constexpr size_t kSignificant = 15;
   size_t significant = whole == "0" ? 0 : whole.size();
   std::string frac;
@@ -85,17 +99,21 @@ std::string QuotientText(long long num, long long den) {
     if (significant > 0 || digit != '0') ++significant;
   }
   if (significant > kSignificant) {
-    bool up = frac.back() >= '5';
-    frac.pop_back();
+    // Round at the fifteenth significant digit, which may lie in the whole
+    // part: the digits after it become zeros there and go from the fraction.
+    std::string all = whole + frac;
+    size_t cut = all.find_first_not_of('0') + kSignificant;
+    bool up = all[cut] >= '5';
+    for (size_t k = cut; k < all.size(); ++k) all[k] = '0';
     if (up) {
-      std::string all = whole + frac;
-      size_t k = all.size();
+      size_t k = cut;
       while (k > 0 && all[k - 1] == '9') all[--k] = '0';
       if (k == 0) all.insert(all.begin(), '1');
       else ++all[k - 1];
-      whole = all.substr(0, all.size() - frac.size());
-      frac = all.substr(all.size() - frac.size());
     }
+    size_t wholeLength = all.size() - frac.size();
+    whole = all.substr(0, wholeLength);
+    frac = all.substr(wholeLength);
   }
   while (!frac.empty() && frac.back() == '0') frac.pop_back();
   std::string out = frac.empty() ? whole : whole + "." + frac;

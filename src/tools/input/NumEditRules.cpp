@@ -4,6 +4,8 @@
 #include "TextCodec.h"
 
 #include <charconv>
+#include <cmath>
+#include <limits>
 
 namespace lumadi {
 namespace {
@@ -20,22 +22,48 @@ std::string WithoutLeadingZeros(const std::string& text) {
   return text.substr(first);
 }
 
+// A bound as the edit shows it: the longest text of at most maxLen
+// characters that stays within the bounds, rounded toward their inside
+// (2/3 as "0.6666", never the 17 characters of its full text, which reads
+// back a hair above 2/3). When no such text exists, the bound's text cut to
+// maxLen.
+std::string BoundText(double bound, bool upper, const NumEditLimits& limits) {
+  const std::size_t maxLen = static_cast<std::size_t>(limits.maxLen());
+  auto fits = [&](const std::string& t) {
+    auto v = NumberValue(t);
+    return Utf8Length(t) <= maxLen && v && *v >= limits.min() && *v <= limits.max();
+  };
+  std::string exact = NumText(bound);
+  if (fits(exact)) return exact;
+  for (int decimals = 15; decimals >= 0; --decimals) {
+    double scale = std::pow(10.0, decimals);
+    double inside = (upper ? std::floor(bound * scale) : std::ceil(bound * scale)) / scale;
+    std::string t = NumText(inside);
+    if (fits(t)) return t;
+  }
+  while (Utf8Length(exact) > maxLen) PopCharacter(exact);
+  return exact;
+}
+
+// The longest start of the text that is a number (what dropping its last
+// character again and again leaves), or "" when none is.
+std::string LongestNumberStart(std::string text) {
+  while (!text.empty() && !IsNumberText(text)) PopCharacter(text);
+  return text;
+}
+
 // One round: the first rule that changes the text decides it.
 std::string CorrectOnce(std::string text, const NumEditLimits& limits) {
   std::size_t length = Utf8Length(text);
-  if (!IsNumberText(text)) {
-    if (length == 1) return "";
-    PopCharacter(text);
-    return text;
-  }
+  if (!IsNumberText(text)) return LongestNumberStart(std::move(text));
   if (length > 1 && text.front() == '0') {
     std::string trimmed = WithoutLeadingZeros(text);
     if (trimmed != text) return trimmed;
   }
   if (length > 1) {
-    double value = *NumberValue(text);
-    if (value > limits.max()) return NumText(limits.max());
-    if (value < limits.min()) return NumText(limits.min());
+    double value = NumberValue(text).value_or(0);
+    if (value > limits.max()) return BoundText(limits.max(), true, limits);
+    if (value < limits.min()) return BoundText(limits.min(), false, limits);
   }
   while (Utf8Length(text) > static_cast<std::size_t>(limits.maxLen())) PopCharacter(text);
   return text;
@@ -76,7 +104,17 @@ std::optional<double> NumberValue(std::string_view text) {
   if (padded.front() == '.') padded.insert(padded.begin(), '0');
   if (padded.rfind("-.", 0) == 0) padded.insert(padded.begin() + 1, '0');
   auto [end, error] = std::from_chars(padded.data(), padded.data() + padded.size(), value);
-  if (error != std::errc{} || end != padded.data() + padded.size()) return std::nullopt;
+  if (end != padded.data() + padded.size()) return std::nullopt;
+  if (error == std::errc::result_out_of_range) {
+    // Too many digits for a double: huge (a non-zero digit before the point) or next to nothing.
+    bool negative = padded.front() == '-';
+    std::string_view whole = std::string_view(padded).substr(negative ? 1 : 0);
+    whole = whole.substr(0, whole.find('.'));
+    bool huge = whole.find_first_not_of('0') != std::string_view::npos;
+    value = huge ? std::numeric_limits<double>::infinity() : 0.0;
+    return negative ? -value : value;
+  }
+  if (error != std::errc{}) return std::nullopt;
   return value;
 }
 

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
+
 using lumadi::tools::FormatTemplate;
 using lumadi::tools::QuotientText;
 
@@ -49,6 +51,28 @@ TEST(QuotientText, ExactToFifteenSignificantDigits) {
       {9999999999999995, 10000, "1000000000000"},   // the carry runs through the whole part
       {-1, 3, "-0.333333333333333"},
       {5, 0, "0"},
+  };
+  for (auto c : cases) EXPECT_EQ(QuotientText(c.n, c.d), c.want) << c.n << "/" << c.d;
+}
+
+// Language files come from outside: a huge width is narrowed to 64, digit runs
+// beyond int neither overflow nor allocate.
+TEST(FormatTemplate, HugeWidthsAndIndexesAreHarmless) {
+  EXPECT_EQ(FormatTemplate("[%2000000000d]", {7}), "[" + std::string(63, ' ') + "7]");
+  EXPECT_EQ(FormatTemplate("[%-99999999999999999999d]", {7}), "[7" + std::string(63, ' ') + "]");
+  EXPECT_EQ(FormatTemplate("%99999999999999999999:d", {7}), "%99999999999999999999:d");
+  EXPECT_EQ(FormatTemplate("%4294967296:d", {7}), "%4294967296:d");
+}
+
+TEST(QuotientText, WholePartsBeyondFifteenDigitsAndTheExtremes) {
+  struct Case { long long n, d; const char* want; } cases[] = {
+      {1234567890123456789, 1, "1234567890123460000"},
+      {-1234567890123456789, 1, "-1234567890123460000"},
+      {9223372036854775807, 1, "9223372036854780000"},
+      {LLONG_MIN, 1, "-9223372036854780000"},
+      {1, LLONG_MIN, "-0.00000000000000000010842021724855"},
+      {LLONG_MIN, LLONG_MIN, "1"},
+      {LLONG_MIN, -1, "9223372036854780000"},
   };
   for (auto c : cases) EXPECT_EQ(QuotientText(c.n, c.d), c.want) << c.n << "/" << c.d;
 }

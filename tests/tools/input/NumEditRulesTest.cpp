@@ -67,3 +67,29 @@ TEST(NumEditRules, KeysAndValues) {
   for (const char* bad : {"", "-", ".", "1e3", "inf", "nan", "1-", "--1", " 1"})
     EXPECT_FALSE(lumadi::NumberValue(bad)) << bad;
 }
+
+// Pasted texts: far too long, too many digits for a double, letters beyond
+// the round limit, a bound whose full text is longer than MaxLen.
+TEST(NumEditRules, PastedTextsEndValidWithinMaxLenAndBounds) {
+  const std::string nines(400, '9'), tiny = "0." + std::string(400, '0') + "1";
+  struct Case { std::string text; double min, max; int maxLen; const char* want; } cases[] = {
+      {nines, 0, 255, 6, "255"},           {"-" + nines, -100, 100, 6, "-100"},
+      {tiny, 0, 255, 6, "0.0000"},         {std::string(70, 'x'), 0, 255, 3, ""},
+      {"12" + std::string(70, 'x'), 0, 255, 3, "12"},
+      {"0.9", 0, 2.0 / 3, 6, "0.6666"},    {"-0.9", -2.0 / 3, 0, 6, "-0.666"},
+      {"0.1", 1.0 / 3, 1, 4, "0.34"}};
+  for (const auto& c : cases) {
+    auto limits = Limits(c.min, c.max, c.maxLen);
+    std::string got = CorrectNumText(c.text, limits);
+    EXPECT_EQ(got, c.want) << c.text.substr(0, 20);
+    if (!got.empty() && got.size() > 1) {
+      auto v = lumadi::NumberValue(got);
+      ASSERT_TRUE(v);
+      EXPECT_GE(*v, c.min);
+      EXPECT_LE(*v, c.max);
+    }
+  }
+  EXPECT_EQ(*lumadi::NumberValue(nines), HUGE_VAL);
+  EXPECT_EQ(*lumadi::NumberValue("-" + nines), -HUGE_VAL);
+  EXPECT_EQ(*lumadi::NumberValue(tiny), 0);
+}

@@ -2,6 +2,7 @@
 //   lumadi-exercises --grade 1 --tag 3 --count 100 --seed 7
 //   lumadi-exercises --list
 #include <charconv>
+#include <cstdint>
 #include <cstdio>
 #include <iostream>
 #include <optional>
@@ -20,11 +21,19 @@ namespace {
 
 constexpr long long kMaxCount = 10000000;
 
-std::optional<long long> ParseNumber(std::string_view s) {
-  long long v = 0;
+// A whole decimal number of type T, all of it; nullopt when it is not one or
+// does not fit T.
+template <typename T>
+std::optional<T> ParseNumber(std::string_view s) {
+  T v = 0;
   auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
   if (ec != std::errc() || end != s.data() + s.size()) return std::nullopt;
   return v;
+}
+
+int Refuse(std::string_view option, std::string_view value) {
+  std::cerr << "lumadi-exercises: " << option << " " << value << " is not a number it can use\n";
+  return 2;
 }
 
 int Usage() {
@@ -44,8 +53,9 @@ void List() {
 }  // namespace
 
 int main(int argc, char** argv) {
-  long long grade = 0, tag = 0, count = 1;
-  std::optional<long long> seed;
+  int grade = 0, tag = 0;
+  long long count = 1;
+  std::optional<std::uint64_t> seed;
   bool list = false;
   for (int i = 1; i < argc; ++i) {
     std::string_view arg = argv[i];
@@ -54,27 +64,35 @@ int main(int argc, char** argv) {
       continue;
     }
     if (i + 1 >= argc) return Usage();
-    auto value = ParseNumber(argv[++i]);
-    if (!value) return Usage();
-    if (arg == "--grade") grade = *value;
-    else if (arg == "--tag") tag = *value;
-    else if (arg == "--count") count = *value;
-    else if (arg == "--seed") seed = *value;
-    else return Usage();
+    std::string_view text = argv[++i];
+    // Each option is read in its own type: a value that does not fit is refused, never cut.
+    if (arg == "--grade" || arg == "--tag") {
+      auto v = ParseNumber<int>(text);
+      if (!v) return Refuse(arg, text);
+      (arg == "--grade" ? grade : tag) = *v;
+    } else if (arg == "--count") {
+      auto v = ParseNumber<long long>(text);
+      if (!v || *v < 0 || *v > kMaxCount) return Refuse(arg, text);
+      count = *v;
+    } else if (arg == "--seed") {
+      seed = ParseNumber<std::uint64_t>(text);  // all 64 bits count
+      if (!seed) return Refuse(arg, text);
+    } else {
+      return Usage();
+    }
   }
   if (list) {
     List();
     return 0;
   }
-  const auto* g = AllExercises().grade(static_cast<int>(grade));
-  const auto* module = g ? g->module(static_cast<int>(tag)) : nullptr;
+  const auto* g = AllExercises().grade(grade);
+  const auto* module = g ? g->module(tag) : nullptr;
   if (!module) {
     std::cerr << "lumadi-exercises: no module grade " << grade << " tag " << tag << "\n";
     return 1;
   }
-  if (count < 0 || count > kMaxCount) return Usage();
   lumadi::Rng rng;
-  if (seed) rng.seed(static_cast<std::uint32_t>(*seed));
+  if (seed) rng.seedWide(*seed);
   for (long long n = 0; n < count; ++n) {
     for (const std::string& id : module->kinds) {
       const auto& kind = *AllExercises().kind(id);

@@ -1,0 +1,46 @@
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <cstdio>
+#include <string>
+
+namespace {
+struct CliRun {
+  int code;
+  std::string out;
+};
+
+// Runs lumadi-exercises with the arguments; stdout and stderr together.
+CliRun Exercises(const std::string& args) {
+  std::string command = std::string(EXERCISES_BINARY) + " " + args + " 2>&1";
+  FILE* p = ::popen(command.c_str(), "r");
+  CliRun r{-1, ""};
+  if (!p) return r;
+  char buf[4096];
+  while (size_t n = std::fread(buf, 1, sizeof buf, p)) r.out.append(buf, n);
+  int status = ::pclose(p);
+  r.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  return r;
+}
+}  // namespace
+
+// Numbers that do not fit are refused with a message, never cut to fit.
+TEST(ExercisesCli, OutOfRangeArgumentsAreRefused) {
+  for (const char* args : {"--grade 4294967297 --tag 1", "--grade 1 --tag 4294967297", "--grade 1 --tag 1 --count -1",
+                           "--grade 1 --tag 1 --seed -1", "--grade 1 --tag 1 --seed 18446744073709551616",
+                           "--grade 1 --tag 1 --count 99999999999999999999"}) {
+    CliRun r = Exercises(args);
+    EXPECT_EQ(r.code, 2) << args;
+    EXPECT_NE(r.out.find("is not a number it can use"), std::string::npos) << args << ": " << r.out;
+  }
+}
+
+TEST(ExercisesCli, SeedsUseAllSixtyFourBits) {
+  CliRun low = Exercises("--grade 1 --tag 1 --count 20 --seed 0");
+  CliRun wide = Exercises("--grade 1 --tag 1 --count 20 --seed 4294967296");
+  CliRun again = Exercises("--grade 1 --tag 1 --count 20 --seed 4294967296");
+  ASSERT_EQ(low.code, 0) << low.out;
+  ASSERT_EQ(wide.code, 0) << wide.out;
+  EXPECT_NE(low.out, wide.out);
+  EXPECT_EQ(wide.out, again.out);
+}
