@@ -92,6 +92,9 @@ IniFile IniFile::parse(std::string_view bytes) {
     std::string_view raw = rest.substr(0, nl);
     rest = nl == std::string_view::npos ? std::string_view{} : rest.substr(nl + 1);
     if (!raw.empty() && raw.back() == '\r') raw.remove_suffix(1);
+    // A byte-order mark starting a line (files pasted together) is no text,
+    // as it is at the start of the file.
+    while (raw.starts_with(kBom)) raw.remove_prefix(kBom.size());
     if (raw.find('\0') != std::string_view::npos) continue;  // binary junk
     std::string_view line = trim(raw);
     Section* sec = &ini.sections_[current];

@@ -257,3 +257,12 @@ TEST(IniFile, WrittenValuesReadBackOrAreRefused) {
     EXPECT_TRUE(empty.sections().empty());
   }
 }
+
+// Found by fuzzing: a line starting with a byte-order mark inside the file
+// became the first line after a save and then read as a header.
+TEST(IniFile, ByteOrderMarksStartingLinesAreNoText) {
+  auto ini = IniFile::parse("\x01\n\xEF\xBB\xBF[s]\nLeg=1\n");
+  EXPECT_EQ(ini.readInteger("s", "Leg", 0), 1);
+  std::string once = ini.serialize();
+  EXPECT_EQ(IniFile::parse(once).serialize(), once);
+}
