@@ -73,12 +73,14 @@ std::string CorrectOnce(std::string text, const NumEditLimits& limits) {
 
 void NumEditLimits::setMin(double value) {
   if (!(value >= kLowest)) value = kLowest;
+  if (value > kHighest) value = kHighest;
   min_ = value;
   if (min_ > max_) max_ = min_;
 }
 
 void NumEditLimits::setMax(double value) {
   if (!(value <= kHighest)) value = kHighest;
+  if (value < kLowest) value = kLowest;
   max_ = value;
   if (max_ < min_) min_ = max_;
 }

@@ -15,9 +15,11 @@ class NumEditLimits {
   double max() const { return max_; }
   int maxLen() const { return maxLen_; }
 
-  // Below kLowest (or not a number) becomes kLowest; a Min above Max lifts Max.
+  // Below kLowest (or not a number) becomes kLowest, above kHighest kHighest;
+  // a Min above Max lifts Max.
   void setMin(double value);
-  // Above kHighest (or not a number) becomes kHighest; a Max below Min lowers Min.
+  // Above kHighest (or not a number) becomes kHighest, below kLowest kLowest;
+  // a Max below Min lowers Min.
   void setMax(double value);
   // At least one character.
   void setMaxLen(int value);

@@ -93,3 +93,18 @@ TEST(NumEditRules, PastedTextsEndValidWithinMaxLenAndBounds) {
   EXPECT_EQ(*lumadi::NumberValue("-" + nines), -HUGE_VAL);
   EXPECT_EQ(*lumadi::NumberValue(tiny), 0);
 }
+
+// Found by fuzzing: a Min far above kHighest lifted Max with it, and the
+// bound then showed as "4.01843312948593E+3" (letters, cut by MaxLen).
+TEST(NumEditRules, BoundsStayWithinTheWidestRange) {
+  NumEditLimits l;
+  l.setMax(4e307);
+  l.setMin(4e307);
+  EXPECT_EQ(l.min(), NumEditLimits::kHighest);
+  EXPECT_EQ(l.max(), NumEditLimits::kHighest);
+  l.setMin(-4e307);
+  l.setMax(-4e307);
+  EXPECT_EQ(l.max(), NumEditLimits::kLowest);
+  EXPECT_EQ(l.min(), NumEditLimits::kLowest);
+  EXPECT_EQ(CorrectNumText("0.x", Limits(4e307, 4e307, 19)), "1000000");
+}
