@@ -1,9 +1,13 @@
 # make run    installs what is missing, builds and starts Lumadi
 # make check  installs what is missing, builds and runs every test
+#             (PRESET=asan: under AddressSanitizer and UBSan, leak detection on)
+# make fuzz-smoke  builds the libFuzzer targets (clang) and runs each for
+#             FUZZ_SECONDS (30) on its seed corpus
 PRESET ?= release
 BUILD  := build/$(PRESET)
 
-.PHONY: deps configure build run check bench clean
+.PHONY: deps configure build run check bench clean fuzz-smoke
+FUZZ_SECONDS ?= 30
 
 deps:
 	@scripts/install-deps
@@ -22,3 +26,8 @@ check: build
 
 clean:
 	rm -rf build
+
+fuzz-smoke: deps
+	@test -f build/fuzz/build.ninja || cmake --preset fuzz
+	cmake --build --preset fuzz
+	scripts/fuzz-run $(FUZZ_SECONDS)
