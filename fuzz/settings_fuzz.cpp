@@ -49,10 +49,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   TParamConfig config(file, file);
   config.PiFuStyle = static_cast<std::uint8_t>(size % 13);
   FUZZ_CHECK(config.Save());
-  const mines::SettingsFiles files{file, file};
+  const SettingsFiles files{file, file};
   mines::MineSettings mine = mines::LoadMineSettings(files);
   FUZZ_CHECK(mines::SaveMineOptions(files, mine));
-  FUZZ_CHECK(mines::SaveHero(files, mines::Level::Expert, {size % 1000 == 0 ? 1 : 7, "小明"}));
+  FUZZ_CHECK(mines::SaveHero(files, mines::Level::Expert, {"小明", static_cast<int>(size % 1000), ""}));
 
   TParamConfig back(file, file);
   FUZZ_CHECK(SameConfig(config, back));

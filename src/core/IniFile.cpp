@@ -91,7 +91,8 @@ IniFile IniFile::parse(std::string_view bytes) {
     auto nl = rest.find('\n');
     std::string_view raw = rest.substr(0, nl);
     rest = nl == std::string_view::npos ? std::string_view{} : rest.substr(nl + 1);
-    if (!raw.empty() && raw.back() == '\r') raw.remove_suffix(1);
+    // Every carriage return ending a line goes ("\r\r\n" too), so a saved line reads back the same.
+    while (!raw.empty() && raw.back() == '\r') raw.remove_suffix(1);
     // A byte-order mark starting a line (files pasted together) is no text,
     // as it is at the start of the file.
     while (raw.starts_with(kBom)) raw.remove_prefix(kBom.size());

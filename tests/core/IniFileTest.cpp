@@ -265,4 +265,8 @@ TEST(IniFile, ByteOrderMarksStartingLinesAreNoText) {
   EXPECT_EQ(ini.readInteger("s", "Leg", 0), 1);
   std::string once = ini.serialize();
   EXPECT_EQ(IniFile::parse(once).serialize(), once);
+  // Likewise a comment line ending in two carriage returns.
+  once = IniFile::parse("; note\r\r\n[s]\r\r\nk=1\r\r\n").serialize();
+  EXPECT_EQ(IniFile::parse(once).serialize(), once);
+  EXPECT_EQ(IniFile::parse(once).readInteger("s", "k", 0), 1);
 }
