@@ -144,6 +144,8 @@ class CalcProgramTest : public QObject {
     for (int i = 0; i < 130; ++i) QTest::keyClick(&w, Qt::Key_1);
     QVERIFY(display->text().endsWith(QStringLiteral("111")));
     QCOMPARE(w.findChild<QLabel*>(QStringLiteral("lblNote"))->text(), QStringLiteral("算式太长了，最多 120 个字符"));
+  }
+
   void anEmptyOrDamagedLockDoesNotBlockTheNext() {
     const QString lock = runtime_.filePath(QStringLiteral("LumadiCalc.lock"));
     for (const QByteArray& content : {QByteArray(), QByteArray("\x00\xffjunk", 6)}) {
