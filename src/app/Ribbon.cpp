@@ -1,5 +1,6 @@
 #include "Ribbon.h"
 
+#include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMenu>
@@ -23,6 +24,12 @@ QString wrapCaption(const QString& caption) {
   if (caption.size() <= kOneLine) return caption;
   const auto half = (caption.size() + 1) / 2;
   return caption.left(half) + '\n' + caption.mid(half);
+}
+
+// A semester tab's caption without its leading "小学", for a row too narrow for the full ones.
+QString compactTabCaption(const QString& caption) {
+  static const QString school = QStringLiteral("小学");
+  return caption.startsWith(school) ? caption.mid(school.size()) : caption;
 }
 
 QString hex(unsigned rgb) { return QColor::fromRgb(rgb).name(); }
@@ -55,7 +62,9 @@ TRibbon::TRibbon(QWidget* parent) : QWidget(parent) {
 
   const auto& tabs = lumadi::ModuleCatalog::instance().tabs();
   for (const auto& tab : tabs) {
-    tabs_->addTab(qs(tab.caption));
+    const int index = tabs_->addTab(qs(tab.caption));
+    tabs_->setTabToolTip(index, qs(tab.caption));
+    tabs_->setAccessibleTabName(index, qs(tab.caption));
     pages_->addWidget(new QWidget);  // stands in until the tab is first shown
     built_.append(false);
   }
@@ -118,7 +127,8 @@ void TRibbon::buildTopRow() {
   tabs_->setAccessibleName(QStringLiteral("年级"));
   tabs_->setDrawBase(false);
   tabs_->setExpanding(false);
-  tabs_->setUsesScrollButtons(true);
+  tabs_->setUsesScrollButtons(true);  // only should even the short captions not fit
+  tabs_->installEventFilter(this);
   row->addWidget(tabs_, 1, Qt::AlignBottom);
   static_cast<QBoxLayout*>(layout())->addWidget(top);
 }
@@ -212,6 +222,25 @@ void TRibbon::setTabVisible(int index, bool visible) {
   // QTabBar lays its tabs out again only when a tab's text or size changes:
   // without this the row keeps a gap where the hidden tab was.
   tabs_->setTabText(index, tabs_->tabText(index));
+  fitTabCaptions();
+}
+
+bool TRibbon::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == tabs_ && event->type() == QEvent::Resize) fitTabCaptions();
+  return QWidget::eventFilter(watched, event);
+}
+
+void TRibbon::fitTabCaptions() {
+  const auto& tabs = lumadi::ModuleCatalog::instance().tabs();
+  auto useCaptions = [&](bool compact) {
+    for (int i = 0; i < tabs_->count(); ++i) {
+      const QString full = qs(tabs[static_cast<size_t>(i)].caption);
+      const QString text = compact ? compactTabCaption(full) : full;
+      if (tabs_->tabText(i) != text) tabs_->setTabText(i, text);
+    }
+  };
+  useCaptions(false);
+  if (tabs_->sizeHint().width() > tabs_->width()) useCaptions(true);
 }
 bool TRibbon::isTabVisible(int index) const { return tabs_->isTabVisible(index); }
 int TRibbon::currentTab() const { return tabs_->currentIndex(); }

@@ -45,6 +45,9 @@ class TRibbon : public QWidget, public TSkinnable {
   void buildTopRow();
   QWidget* buildTabPage(int tabIndex);
   void ensurePage(int tabIndex);
+  // Full tab captions where the row has room for them, else the short ones.
+  void fitTabCaptions();
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
   QTabBar* tabs_ = nullptr;
   QStackedWidget* pages_ = nullptr;

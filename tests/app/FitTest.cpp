@@ -3,6 +3,7 @@
 // reached, in place or by scrolling. Screenshots of the small size are
 // written to the build folder for a person to look at.
 #include <QDir>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QToolButton>
@@ -63,12 +64,17 @@ class FitTest : public QObject {
     check("welcome page");
     shot(&w, size, "welcome");
 
+    // Every semester and 工具 in the tab row at once; a wide window keeps the full captions.
     TRibbon* ribbon = w.ribbon();
+    QTabBar* row = ribbon->tabBar();
     for (int i = 0; i < ribbon->tabCount(); ++i) {
       ribbon->setCurrentTab(i);
-      QVERIFY2(reach::WhyTabsUnreachable(ribbon->tabBar()).isEmpty(),
-               qPrintable(reach::WhyTabsUnreachable(ribbon->tabBar())));
-      check("ribbon tab " + ribbon->tabBar()->tabText(i), ribbon);
+      QTest::qWait(10);
+      QVERIFY2(reach::WhyTabsCutOff(row).isEmpty(), qPrintable(reach::WhyTabsCutOff(row)));
+      QCOMPARE(row->accessibleTabName(i), row->tabToolTip(i));
+      if (size.width() >= 1600) QCOMPARE(row->tabText(i), row->tabToolTip(i));
+      QVERIFY2(row->tabToolTip(i).endsWith(row->tabText(i)), qPrintable(row->tabText(i)));
+      check("ribbon tab " + row->tabText(i), ribbon);
     }
 
     auto* side = w.findChild<QTabWidget*>("FuZhuToolPage");

@@ -227,7 +227,11 @@ class MainWindowTest : public QObject {
     w_->start();  // the other tabs are built after the first show
     QTRY_VERIFY(ribbon->findChild<QWidget*>("CThreeTitleBar"));
     for (int i = 0; i < 13; ++i) {
-      QCOMPARE(ribbon->tabBar()->tabText(i), QString::fromStdString(tabs[static_cast<size_t>(i)].caption));
+      // A narrow window shows the captions without "小学"; the full one is the tab's name.
+      const QString caption = QString::fromStdString(tabs[static_cast<size_t>(i)].caption);
+      QCOMPARE(ribbon->tabBar()->accessibleTabName(i), caption);
+      QCOMPARE(ribbon->tabBar()->tabToolTip(i), caption);
+      QVERIFY(ribbon->tabBar()->tabText(i) == caption || "小学" + ribbon->tabBar()->tabText(i) == caption);
       QVERIFY(ribbon->findChild<QWidget*>(QString::fromStdString(tabs[static_cast<size_t>(i)].name)));
       for (const auto& g : tabs[static_cast<size_t>(i)].groups)
         QVERIFY2(ribbon->findChild<QWidget*>(QString::fromStdString(g.name)), g.name.c_str());

@@ -88,4 +88,15 @@ inline QString WhyTabsUnreachable(QTabBar* bar) {
   return {};
 }
 
+// Every tab of `bar` in sight at once, with no scroll arrows.
+inline QString WhyTabsCutOff(QTabBar* bar) {
+  for (auto* b : bar->findChildren<QAbstractButton*>(Qt::FindDirectChildrenOnly))
+    if (b->isVisible()) return QStringLiteral("scroll arrows shown (%1 px for %2 px of tabs)")
+                                   .arg(bar->width()).arg(bar->sizeHint().width());
+  for (int i = 0; i < bar->count(); ++i)
+    if (bar->isTabVisible(i) && !bar->rect().contains(bar->tabRect(i)))
+      return QStringLiteral("tab \"%1\" out of sight").arg(bar->tabText(i));
+  return {};
+}
+
 }  // namespace reach
