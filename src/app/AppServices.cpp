@@ -17,12 +17,42 @@ namespace lumadi {
 
 void SetUpApplication() { QApplication::setApplicationName(QStringLiteral("Lumadi")); }
 
+namespace {
+// Qt 6 names file types in the file dialogs under a context its Chinese
+// catalogues (still Qt 5's) do not have, so "Folder" would stay English in a
+// save dialog's detail view. (Files are named by the MIME database, in the
+// default locale's language.)
+class FileTypeTexts : public QTranslator {
+ public:
+  explicit FileTypeTexts(bool traditional) : traditional_(traditional) {}
+  bool isEmpty() const override { return false; }
+  QString translate(const char* context, const char* sourceText, const char*, int) const override {
+    static const struct {
+      const char *source, *simplified, *traditional;
+    } texts[] = {{"Folder", "文件夹", "資料夾"}, {"Drive", "驱动器", "磁碟機"}};
+    if (qstrcmp(context, "QAbstractFileIconProvider") != 0) return {};
+    for (const auto& t : texts)
+      if (qstrcmp(sourceText, t.source) == 0) return QString::fromUtf8(traditional_ ? t.traditional : t.simplified);
+    return {};
+  }
+
+ private:
+  bool traditional_;
+};
+}  // namespace
+
 void InstallQtTranslations(int langId) {
-  static std::unique_ptr<QTranslator> installed;
-  if (installed) QCoreApplication::removeTranslator(installed.get());
+  static std::unique_ptr<QTranslator> installed, fileTypes;
+  for (auto* t : {installed.get(), fileTypes.get()})
+    if (t) QCoreApplication::removeTranslator(t);
   installed.reset();
+  fileTypes.reset();
   const QString locale = langId == 2052 ? QStringLiteral("zh_CN") : langId == 1028 ? QStringLiteral("zh_TW") : QString();
+  // Qt's own formats and descriptions (a file dialog's dates and file types) follow too.
+  QLocale::setDefault(QLocale(locale.isEmpty() ? QStringLiteral("en_US") : locale));
   if (locale.isEmpty()) return;
+  fileTypes = std::make_unique<FileTypeTexts>(langId == 1028);
+  QCoreApplication::installTranslator(fileTypes.get());
   auto translator = std::make_unique<QTranslator>();
   if (!translator->load(QLocale(locale), QStringLiteral("qtbase"), QStringLiteral("_"),
                         QLibraryInfo::path(QLibraryInfo::TranslationsPath)))

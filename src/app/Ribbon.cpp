@@ -181,6 +181,7 @@ QWidget* TRibbon::buildTabPage(int tabIndex) {
   // A narrow window scrolls the groups sideways instead of squeezing them.
   auto* scroll = new QScrollArea;
   scroll->setObjectName(qs(tab.name) + "Scroll");
+  scroll->setAccessibleName(qs(tab.caption));
   scroll->setFrameShape(QFrame::NoFrame);
   scroll->setWidgetResizable(true);
   scroll->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);

@@ -57,6 +57,7 @@ TfrmSystemSet::TfrmSystemSet(QWidget* parent) : QDialog(parent) {
 
   PageSet = new QTabWidget(this);
   PageSet->setObjectName("PageSet");
+  PageSet->setAccessibleName(QStringLiteral("设置项目"));
   // All four tabs in sight: the dialog grows to hold them instead of hiding
   // two behind scroll arrows.
   PageSet->setUsesScrollButtons(false);

@@ -16,6 +16,7 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSplitter>
+#include <QStyle>
 #include <QStackedWidget>
 #include <QStatusBar>
 #include <QTabWidget>
@@ -72,10 +73,12 @@ QSplitter* splitter(const char* name, Qt::Orientation orientation, std::initiali
 }
 
 // A frameless scroll area around `content`, so that a piece larger than its
-// region scrolls instead of being cut off.
-QScrollArea* scrolling(const char* name, QWidget* content) {
+// region scrolls instead of being cut off. It takes the focus (to scroll by
+// keys), so a screen reader says its name.
+QScrollArea* scrolling(const char* name, const QString& spoken, QWidget* content) {
   auto* scroll = new QScrollArea;
   scroll->setObjectName(name);
+  scroll->setAccessibleName(spoken);
   scroll->setFrameShape(QFrame::NoFrame);
   scroll->setWidgetResizable(true);
   scroll->setWidget(content);
@@ -189,6 +192,7 @@ QWidget* TfrmKOBMath::buildLeftRegion() {
   left->setMinimumWidth(160);
   ReSourcePage = new TSideTabWidget;
   ReSourcePage->setObjectName("ReSourcePage");
+  ReSourcePage->setAccessibleName(QStringLiteral("左侧栏"));
   ReSourcePage->addTab(buildHistoryTab(), QStringLiteral("操作历史记录"));
   ReSourcePage->addTab(createCoursewareControl(), QStringLiteral("课件库"));
   ReSourcePage->addTab(buildGamesPane(), QStringLiteral("智力游戏"));
@@ -269,6 +273,10 @@ QWidget* TfrmKOBMath::buildGamesPane() {
   // The group headers take the keyboard too, so every game is reachable by Tab and Space.
   for (auto* header : GamesPage->findChildren<QAbstractButton*>(Qt::FindDirectChildrenOnly))
     header->setFocusPolicy(Qt::TabFocus);
+  // The tool box wraps each group in a scroll area of its own, which takes the focus: it says the group.
+  for (int g = 0; g < 3; ++g)
+    for (QWidget* p = GamesPage->widget(g); p && p != GamesPage; p = p->parentWidget())
+      if (auto* area = qobject_cast<QScrollArea*>(p)) area->setAccessibleName(GamesPage->itemText(g));
   // A group with no game built yet cannot be opened.
   for (int g = 0; g < 3; ++g) {
     bool any = false;
@@ -301,7 +309,7 @@ QWidget* TfrmKOBMath::buildCenterRegion() {
   }
   auto* games = new QWidget;
   // A game larger than the centre (Minesweeper 专业级, 24-point at 1024 px) scrolls.
-  fillLayout(games)->addWidget(scrolling("scrlbxGames", createGamesHost()));
+  fillLayout(games)->addWidget(scrolling("scrlbxGames", QStringLiteral("游戏"), createGamesHost()));
   addCenterPage(games, "Page_Games");
   auto* chm = new QWidget;
   wbChmBook = createBrowser("wbChmBook");
@@ -323,7 +331,7 @@ QWidget* TfrmKOBMath::buildWelcomePage() {
   const std::string last = lumadi::IniFile::load(lumadi::Paths::settingsRead()).readString(kWelcomeSection, kLastModuleKey, "");
   if (const auto* action = lumadi::ModuleCatalog::instance().find(last))
     welcome_->setLastModule(QString::fromStdString(action->name), QString::fromStdString(action->caption));
-  return scrolling("scrlbxWelcome", welcome_);
+  return scrolling("scrlbxWelcome", QStringLiteral("欢迎页"), welcome_);
 }
 
 QWidget* TfrmKOBMath::buildStoryPage() {
@@ -341,10 +349,11 @@ QWidget* TfrmKOBMath::buildStoryPage() {
 }
 
 QWidget* TfrmKOBMath::buildRightRegion() {
+  // Its least width is the calendar's (set once the calendar exists).
   auto* right = namedPanel("pnlRight");
-  right->setMinimumWidth(200);
   FuZhuToolPage = new QTabWidget;
   FuZhuToolPage->setObjectName("FuZhuToolPage");
+  FuZhuToolPage->setAccessibleName(QStringLiteral("辅助工具"));
   scratchTab_ = namedPanel("tabCaoGaoZhi");
   fillLayout(scratchTab_)->addWidget(createScratchPaper());
   FuZhuToolPage->addTab(scratchTab_, QStringLiteral("草稿纸"));
@@ -354,12 +363,13 @@ QWidget* TfrmKOBMath::buildRightRegion() {
   nbToolPage->addWidget(namedPanel("PageTool_None"));
   pageToolTools_ = namedPanel("PageTool_Tools");
   // A tool wider or taller than the region scrolls (the factors tool is 489 pixels wide).
-  fillLayout(pageToolTools_)->addWidget(scrolling("scrlbxTools", createToolsHost()));
+  fillLayout(pageToolTools_)->addWidget(scrolling("scrlbxTools", QStringLiteral("工具"), createToolsHost()));
   nbToolPage->addWidget(pageToolTools_);
   FuZhuToolPage->addTab(nbToolPage, QStringLiteral("工具"));
 
   scrlbxCalendar = new QScrollArea;
   scrlbxCalendar->setObjectName("scrlbxCalendar");
+  scrlbxCalendar->setAccessibleName(QStringLiteral("万年历"));
   scrlbxCalendar->setWidgetResizable(false);
   scrlbxCalendar->setFocusPolicy(Qt::ClickFocus);
   auto* calendarContents = namedPanel("scrlbxCalendarContents");
@@ -462,9 +472,9 @@ void TfrmKOBMath::setSidePaneShown(int index, bool shown) {
   if (!pane || pane->isVisibleTo(this) == shown) return;
   pane->setVisible(shown);
   QList<int> sizes = splMain_->sizes();
-  if (shown && sizes.value(index) < pane->minimumWidth()) {
+  if (shown && sizes.value(index) < std::max(pane->minimumWidth(), pane->minimumSizeHint().width())) {
     // A pane dragged shut comes back at its usual width.
-    int want = index == 0 ? 281 : 292;
+    int want = std::max(index == 0 ? 281 : 292, pane->minimumSizeHint().width());
     sizes[1] = std::max(0, sizes[1] - (want - sizes[index]));
     sizes[index] = want;
     splMain_->setSizes(sizes);
@@ -613,6 +623,11 @@ void TfrmKOBMath::InitWorkspace() {
     calendar->setParent(scrlbxCalendar->widget());
     calendar->installEventFilter(this);
     calendar->show();
+    // The right-hand region is never narrower than the calendar with a scroll
+    // bar beside it: its seven day columns always show, and the term list
+    // below them scrolls only up and down.
+    const int bar = scrlbxCalendar->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, scrlbxCalendar);
+    scrlbxCalendar->setMinimumWidth(calendar->width() + bar + 2 * scrlbxCalendar->frameWidth());
   }
   CenterCalendar();
   for (auto* frame : gradeFrames_)

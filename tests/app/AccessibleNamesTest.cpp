@@ -24,15 +24,13 @@
 #include "untkobMath.h"
 
 namespace {
-// A control a pupil can reach: not a scroll bar, takes the focus, and not
-// hidden for good (a page of a page list counts, being one click away).
+// A control a pupil can reach: anything that takes the focus (buttons, boxes,
+// lists, tab rows, page lists, scroll areas, drawing boards), not a scroll
+// bar, and not hidden for good (a page of a page list counts, being one click away).
 bool Interactive(QWidget* w) {
   if (qobject_cast<QScrollBar*>(w) || w->focusPolicy() == Qt::NoFocus || w->isHidden()) return false;
   if (w->window()->windowType() == Qt::Popup) return false;  // a drop-down's list: its box has the name
-  if (qobject_cast<QAbstractSpinBox*>(w->parentWidget()) || qobject_cast<QComboBox*>(w->parentWidget())) return false;
-  return qobject_cast<QAbstractButton*>(w) || qobject_cast<QAbstractSpinBox*>(w) || qobject_cast<QComboBox*>(w) ||
-         qobject_cast<QLineEdit*>(w) || qobject_cast<QAbstractSlider*>(w) || qobject_cast<QAbstractItemView*>(w) ||
-         qobject_cast<QTabBar*>(w);
+  return !qobject_cast<QAbstractSpinBox*>(w->parentWidget()) && !qobject_cast<QComboBox*>(w->parentWidget());
 }
 
 // The controls under `root` that a screen reader could only call by their kind.
@@ -44,7 +42,14 @@ QStringList Anonymous(QWidget* root, const QList<QWidget*>& skip) {
     if (skipped || !Interactive(w)) continue;
     QAccessibleInterface* a = QAccessible::queryAccessibleInterface(w);
     if (a && !a->text(QAccessible::Name).trimmed().isEmpty()) continue;
-    out << QString::fromLatin1(w->metaObject()->className()) + " " + w->objectName();
+    // An unnamed widget is told by the nearest named one around it.
+    auto describe = [](QWidget* x) { return QString::fromLatin1(x->metaObject()->className()) + " " + x->objectName(); };
+    QString where = describe(w);
+    for (QWidget* p = w; p->objectName().isEmpty() && p->parentWidget();) {
+      p = p->parentWidget();
+      where += " in " + describe(p);
+    }
+    out << where;
   }
   return out;
 }

@@ -4,6 +4,8 @@
 // written to the build folder for a person to look at.
 #include <QDir>
 #include <QTabBar>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QToolButton>
@@ -88,10 +90,17 @@ class FitTest : public QObject {
     side->setCurrentIndex(2);
     auto* calendar = w.findChild<TFRM_Date*>();
     QVERIFY(calendar);
+    // The calendar fits its tab; with its term list open it scrolls only up and down.
+    auto* calendarArea = w.findChild<QScrollArea*>("scrlbxCalendar");
     check("calendar");
     shot(&w, size, "calendar");
+    QVERIFY2(calendarArea->viewport()->width() >= calendar->width(),
+             qPrintable(QStringLiteral("%1 px for %2").arg(calendarArea->viewport()->width()).arg(calendar->width())));
+    QVERIFY(!calendarArea->horizontalScrollBar()->isVisible());
     calendar->SetExtended(true);
+    QTest::qWait(20);
     check("calendar with its term list");
+    QVERIFY(!calendarArea->horizontalScrollBar()->isVisible());
     calendar->SetExtended(false);
 
     auto* host = w.findChild<TframeGameTemplate*>();

@@ -1,6 +1,8 @@
 // Qt's own texts (standard buttons) follow the program's language.
+#include <QFileIconProvider>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QtTest>
 
 #include "AppServices.h"
@@ -25,6 +27,25 @@ class TranslationTest : public QObject {
       QCOMPARE(text(QMessageBox::No), QString::fromUtf8(c.no));
       QCOMPARE(text(QMessageBox::Ok), QString::fromUtf8(c.ok));
       QCOMPARE(text(QMessageBox::Cancel), QString::fromUtf8(c.cancel));
+    }
+  }
+
+  // A file dialog's detail view names folders and file types in the language too.
+  void fileTypesSpeakTheLanguage() {
+    QTemporaryDir dir;
+    QFile png(dir.filePath("sheet.png"));
+    QVERIFY(png.open(QIODevice::WriteOnly));
+    png.close();
+    const struct {
+      int langId;
+      const char *folder, *file, *drive;
+    } cases[] = {{2052, "文件夹", "PNG 图像", "驱动器"}, {1028, "資料夾", "PNG 影像", "磁碟機"}, {1033, "Folder", "PNG image", "Drive"}};
+    QFileIconProvider icons;
+    for (const auto& c : cases) {
+      lumadi::InstallQtTranslations(c.langId);
+      QCOMPARE(icons.type(QFileInfo(dir.path())), QString::fromUtf8(c.folder));
+      QCOMPARE(icons.type(QFileInfo(png.fileName())), QString::fromUtf8(c.file));
+      QCOMPARE(icons.type(QFileInfo(QStringLiteral("/"))), QString::fromUtf8(c.drive));
     }
   }
 };

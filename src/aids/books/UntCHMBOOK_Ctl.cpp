@@ -85,6 +85,7 @@ TframeCHMBOOK_Ctl::TframeCHMBOOK_Ctl(QWidget* parent) : QFrame(parent) {
 
   pgcBook = new QTabWidget;
   pgcBook->setObjectName("pgcBook");
+  pgcBook->setAccessibleName(QStringLiteral("目录、搜索、书签"));
   layout->addWidget(pgcBook, 1);
 
   // 目录

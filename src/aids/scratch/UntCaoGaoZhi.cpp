@@ -150,6 +150,7 @@ void TframeCaoGaoZhi::buildControls() {
 
   pcCaoGaoZhiSet = new QTabWidget;
   pcCaoGaoZhiSet->setObjectName("pcCaoGaoZhiSet");
+  pcCaoGaoZhiSet->setAccessibleName(QStringLiteral("草稿纸设置"));
   pcCaoGaoZhiSet->setTabPosition(QTabWidget::South);
   pcCaoGaoZhiSet->setUsesScrollButtons(true);
   pcCaoGaoZhiSet->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Maximum);
@@ -481,7 +482,7 @@ QString TframeCaoGaoZhi::choosePictureFile() {
   dialog.setAcceptMode(QFileDialog::AcceptOpen);
   dialog.setFileMode(QFileDialog::ExistingFile);
   dialog.setViewMode(QFileDialog::List);
-  dialog.setNameFilter(QStringLiteral("Image File (*.png *.jpg *.bmp *.gif)"));
+  dialog.setNameFilter(QStringLiteral("图像文件 (*.png *.jpg *.bmp *.gif)"));
   dialog.setLabelText(QFileDialog::LookIn, QStringLiteral("查找范围："));
   dialog.setLabelText(QFileDialog::FileName, QStringLiteral("文件名："));
   dialog.setLabelText(QFileDialog::FileType, QStringLiteral("文件类型："));
