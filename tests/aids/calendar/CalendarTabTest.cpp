@@ -37,7 +37,10 @@ class CalendarTabTest : public QObject {
       calendar->SelectDate({2024, 2, 10});
       calendar->SetExtended(true);
       QTest::qWait(50);
-      QCOMPARE(calendar->x(), std::max(0, area.width() / 2 - calendar->width() / 2));
+      // Centred in what the vertical scroll bar leaves of the view.
+      const int view = scroll->viewport()->width();
+      QCOMPARE(calendar->x(), std::max(0, view / 2 - calendar->width() / 2));
+      QVERIFY(view >= calendar->width());
       QVERIFY(tabs->grab().save(QDir::current().filePath("calendar-tab.png")));
     }
     lumadi::SetParamConfig(nullptr);
