@@ -2,12 +2,16 @@
 // bench_practice_pages
 // Builds each grade frame, then times ShowModule(tag, fresh) for every
 // module whose page has not been built yet (widgets, first exercises, first
-// layout) and reports the median and the slowest against the 50 ms goal.
+// layout) and reports the median and the slowest against the 50 ms goal, in
+// wall time and in the time the process's thread ran (on a shared, busy
+// machine the second is the fairer figure: it leaves out waiting for a core).
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QTemporaryDir>
 #include <algorithm>
 #include <cstdio>
+#include <ctime>
+#include <utility>
 #include <memory>
 #include <set>
 #include <vector>
@@ -24,8 +28,14 @@ constexpr double kGoalMs = 50;
 
 struct Opened {
   int grade, tag;
-  double ms;
+  double ms, cpuMs;
 };
+
+double ThreadCpuMs() {
+  timespec t{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+  return t.tv_sec * 1e3 + t.tv_nsec / 1e6;
+}
 
 template <class Frame>
 void OpenAll(int grade, std::vector<Opened>& out) {
@@ -39,9 +49,10 @@ void OpenAll(int grade, std::vector<Opened>& out) {
     if (!pages.insert(m.page).second) continue;  // only a page's first opening
     QElapsedTimer t;
     t.start();
+    double cpu = ThreadCpuMs();
     frame.ShowModule(m.tag, true);
     QApplication::processEvents();
-    out.push_back({grade, m.tag, t.nsecsElapsed() / 1e6});
+    out.push_back({grade, m.tag, t.nsecsElapsed() / 1e6, ThreadCpuMs() - cpu});
   }
 }
 
@@ -59,17 +70,18 @@ int main(int argc, char* argv[]) {
   // The process's very first page also pays for loading fonts and styles.
   const Opened first = opened.front();
   opened.erase(opened.begin());
-  std::vector<double> ms;
-  for (const Opened& o : opened) ms.push_back(o.ms);
-  std::sort(ms.begin(), ms.end());
-  const Opened& slowest = *std::max_element(opened.begin(), opened.end(),
-                                            [](const Opened& a, const Opened& b) { return a.ms < b.ms; });
-  double median = ms[ms.size() / 2];
-  std::printf("the program's first practice page: %.1f ms  (%.2f of the %.0f ms goal)\n", first.ms,
-              first.ms / kGoalMs, kGoalMs);
-  std::printf("first opening of %zu more practice pages\n", ms.size());
-  std::printf("  median:  %.1f ms  (%.2f of the %.0f ms goal)\n", median, median / kGoalMs, kGoalMs);
-  std::printf("  slowest: %.1f ms  (%.2f of the goal; grade %d tag %d)\n", slowest.ms, slowest.ms / kGoalMs,
-              slowest.grade, slowest.tag);
+  std::printf("the program's first practice page: %.1f ms, thread %.1f ms  (%.2f / %.2f of the %.0f ms goal)\n",
+              first.ms, first.cpuMs, first.ms / kGoalMs, first.cpuMs / kGoalMs, kGoalMs);
+  std::printf("first opening of %zu more practice pages\n", opened.size());
+  for (auto [name, of] : {std::pair{"wall", &Opened::ms}, std::pair{"thread", &Opened::cpuMs}}) {
+    std::vector<double> ms;
+    for (const Opened& o : opened) ms.push_back(o.*of);
+    std::sort(ms.begin(), ms.end());
+    const Opened& slowest = *std::max_element(opened.begin(), opened.end(),
+                                              [of](const Opened& a, const Opened& b) { return a.*of < b.*of; });
+    double median = ms[ms.size() / 2];
+    std::printf("  %-6s median %.1f ms (%.2f of the goal), slowest %.1f ms (%.2f; grade %d tag %d)\n", name, median,
+                median / kGoalMs, slowest.*of, slowest.*of / kGoalMs, slowest.grade, slowest.tag);
+  }
   return 0;
 }

@@ -159,6 +159,8 @@ class PracticeFitTest : public QObject {
       w.resize(size);
       w.show();
       QVERIFY(QTest::qWaitForWindowExposed(&w));
+      w.resize(size);  // the first show may settle the window at another size
+      QTRY_COMPARE(w.size(), size);
       for (const char* action : {"actX02_BiaoNeiChengFa01", "actX02_LJiaLJianHunHe", "actX02_BiaoNeiChuFa01",
                                  "actX01_JiaJianFaBiao1_5", "actX03_MianJiDanWeiJinLv", "actX03_WanJiaFaJianYan",
                                  "actX03_YuShuChuFa"}) {

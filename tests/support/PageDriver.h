@@ -4,6 +4,7 @@
 // symbol menu, borrow box) or from the keyboard, and presses the buttons.
 #include <QApplication>
 #include <QCheckBox>
+#include <QDoubleSpinBox>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
@@ -17,6 +18,8 @@
 #include "FormView.h"
 #include "PracticeFrame.h"
 #include "SlotWidgets.h"
+#include "UntJianDanJianPan.h"
+#include "UntJianDanJianPanForm.h"
 #include "UntParamConfig.h"
 
 namespace lumadi::practice::testing {
@@ -43,12 +46,15 @@ class PageDriver {
   // The shown page of the frame.
   QWidget* page() const { return frame_.pageList()->currentWidget(); }
 
-  // The control `name` within `in`, or nullptr with a warning.
+  // The control `name` within `in` (a shown one first: an exercise's other
+  // layouts may use the same names), or nullptr with a warning.
   template <class W = QWidget>
   static W* findIn(QWidget* in, const std::string& name) {
-    W* w = in->findChild<W*>(QString::fromStdString(name));
-    if (!w) qWarning("no control %s", name.c_str());
-    return w;
+    QList<W*> all = in->findChildren<W*>(QString::fromStdString(name));
+    for (W* w : all)
+      if (w->isVisible()) return w;
+    if (all.isEmpty()) qWarning("no control %s", name.c_str());
+    return all.isEmpty() ? nullptr : all.first();
   }
   // The control `name` on the shown page.
   template <class W = QWidget>
@@ -70,11 +76,15 @@ class PageDriver {
     QVERIFY2(w, name.c_str());
     click(w);
   }
+  // The form of an exercise's drawn layout (the first before any exercise).
+  static const Form& form(const TExerciseController& ctl) {
+    return ctl.hasExercise() ? ctl.kind().form(ctl.instance()) : ctl.kind().form(0);
+  }
   // Presses button i (0 下一题, 1 确定, 2 正确答案) of an exercise.
-  void press(const TExerciseController& ctl, int i) const { click(ctl.kind().form(0).buttons[static_cast<size_t>(i)]); }
+  void press(const TExerciseController& ctl, int i) const { click(form(ctl).buttons[static_cast<size_t>(i)]); }
   // What the result picture i of an exercise says: "正确", "错误" or "".
   QString mark(const TExerciseController& ctl, size_t i = 0) const {
-    auto* pic = find<QLabel>(ctl.kind().form(0).pictures.at(i));
+    auto* pic = find<QLabel>(form(ctl).pictures.at(i));
     return pic && !pic->pixmap().isNull() ? pic->accessibleName() : QString();
   }
 
@@ -102,6 +112,35 @@ class PageDriver {
       edit->setText(QString::fromStdString(text));
       return;
     }
+    if (slot.input == Input::Fraction) {
+      QString t = QString::fromStdString(text);
+      auto* num = find<QLineEdit>(slot.name);
+      auto* den = find<QLineEdit>(slot.name + "_Den");
+      QVERIFY(num && den);
+      num->setText(t.section('/', 0, 0));
+      den->setText(t.section('/', 1, 1));
+      return;
+    }
+    if (slot.input == Input::PointToggle || slot.input == Input::PointMarker) {
+      auto* label = find<QLabel>(slot.name);
+      QVERIFY(label);
+      if ((SlotOf(label)->text() == ".") != (text == ".")) click(label);
+      QCOMPARE(SlotOf(label)->text().toStdString(), text);
+      return;
+    }
+    if (slot.input == Input::Keypad) {
+      // The keypad window opens under the label; its keys type the answer.
+      auto* label = find<QLabel>(slot.name);
+      QVERIFY(label);
+      click(label);
+      auto* pad = TfrmUntJianDanJianPan::Current();
+      QVERIFY(pad);
+      pad->keypad()->KeyClick(TfrmJianDanJianPan::kClear);
+      for (QChar c : QString::fromStdString(text)) pad->keypad()->key(TfrmJianDanJianPan::TagOf(c))->click();
+      pad->close();
+      QCOMPARE(label->text().toStdString(), text);
+      return;
+    }
     auto* label = find<QLabel>(slot.name);
     QVERIFY(label);
     click(label);
@@ -112,6 +151,15 @@ class PageDriver {
       for (QAction* a : menu->actions())
         if (a->text().toStdString() == text) a->trigger();
       menu->close();
+      QCOMPARE(label->text().toStdString(), text);
+      return;
+    }
+    if (slot.input == Input::DecSpin) {
+      auto* spin = find<QDoubleSpinBox>(slot.editor);
+      QVERIFY(spin && spin->isVisible());
+      double value = std::stod(text);
+      if (spin->value() == value) spin->setValue(value == spin->minimum() ? spin->maximum() : spin->minimum());
+      spin->setValue(value);
       QCOMPARE(label->text().toStdString(), text);
       return;
     }
@@ -132,7 +180,7 @@ class PageDriver {
 
   // Fills every shown slot of an exercise with `answers` by mouse.
   void fillAll(const TExerciseController& ctl, const std::map<std::string, std::string>& answers) const {
-    for (const SlotDef& s : ctl.kind().form(0).answerSlots)
+    for (const SlotDef& s : form(ctl).answerSlots)
       if (!ctl.instance().hidden.count(s.name)) {
         auto it = answers.find(s.name);
         fill(s, it == answers.end() ? "" : it->second);
@@ -156,6 +204,12 @@ class PageDriver {
   // Enter; "" for a slot to be left as it is.
   static std::string keysFor(const SlotDef& slot, const std::string& text) {
     if (slot.input == Input::BorrowMark || slot.input == Input::Radio) return text == "1" ? " \n" : "\n";
+    if (slot.input == Input::PointToggle || slot.input == Input::PointMarker) return text + "\n";
+    // A fraction: numerator, Enter to the denominator, denominator, Enter.
+    if (slot.input == Input::Fraction) {
+      size_t bar = text.find('/');
+      return text.substr(0, bar) + "\n" + (bar == std::string::npos ? "" : text.substr(bar + 1)) + "\n";
+    }
     if (slot.input == Input::Symbol) {
       std::string t = text;
       t.erase(0, t.find_first_not_of(' '));

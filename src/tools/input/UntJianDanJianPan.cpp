@@ -92,20 +92,33 @@ void TfrmJianDanJianPan::BindTarget(QWidget* target, int maxLength, bool doubleB
 }
 
 void TfrmJianDanJianPan::KeyClick(int tag) {
+  if (!Target_ || !Find(tag)) return;
+  Target_->setProperty("text", Typed(Target_->property("text").toString(), tag, MaxLength_, EmptyText_));
+}
+
+QString TfrmJianDanJianPan::Typed(const QString& before, int tag, int maxLength, const QString& emptyText) {
   const KeyDef* def = Find(tag);
-  if (!Target_ || !def) return;
-  QString text = Target_->property("text").toString();
+  if (!def) return before;
+  QString text = before;
   bool edits = tag == kBack || tag == kClear;
-  if (CharCount(text) >= MaxLength_ && !edits && text != EmptyText_) return;
-  if (text == EmptyText_) text.clear();
+  if (CharCount(text) >= maxLength && !edits && text != emptyText) return text;
+  if (text == emptyText) text.clear();
   if (tag == kClear) {
-    text = EmptyText_;
+    text = emptyText;
   } else if (tag == kBack) {
-    if (CharCount(text) == 1) text = EmptyText_;
+    if (CharCount(text) == 1) text = emptyText;
     else RemoveLastCharacter(text);
-    if (text.trimmed().isEmpty()) text = EmptyText_;
+    if (text.trimmed().isEmpty()) text = emptyText;
   } else {
     text += QString::fromUtf8(def->appended);
   }
-  Target_->setProperty("text", text);
+  return text;
+}
+
+int TfrmJianDanJianPan::TagOf(QChar c) {
+  if (c == QLatin1Char('*')) return 15;
+  if (c == QLatin1Char('/')) return 16;
+  for (const KeyDef& def : kKeys)
+    if (def.appended && QString::fromUtf8(def.appended) == QString(c)) return def.tag;
+  return -1;
 }

@@ -34,6 +34,11 @@ class TfrmJianDanJianPan : public QFrame {
 
   // Length rule: characters, so "×" or a Chinese character counts one.
   static int CharCount(const QString& text);
+  // What `text` becomes when key `tag` is pressed: appended within
+  // `maxLength`, Back, C; `emptyText` stands for nothing typed.
+  static QString Typed(const QString& text, int tag, int maxLength, const QString& emptyText);
+  // The key that types `c` on a keyboard ("*" is "×", "/" is "÷"), or -1.
+  static int TagOf(QChar c);
 
  private:
   QPointer<QWidget> Target_;

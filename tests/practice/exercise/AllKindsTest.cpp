@@ -42,7 +42,29 @@ std::string Untypeable(const SlotDef& slot, const std::string& text) {
     case Input::BorrowMark:
     case Input::Radio: return text == "1" || text.empty() ? "" : "a mark is set or not";
     case Input::Text:
+    case Input::Keypad:
       return slot.maxLen > 0 && text.size() > static_cast<size_t>(slot.maxLen) ? "longer than the slot allows" : "";
+    case Input::DecSpin: {
+      auto v = Rational::fromDecimal(text);
+      if (!v || text.find_first_not_of("0123456789.") != std::string::npos) return "not a decimal";
+      size_t point = text.find('.');
+      if (point != std::string::npos && text.size() - point - 1 > static_cast<size_t>(slot.decimals))
+        return "more places than the spin edit has";
+      if (*v < Rational(slot.lo) || *v > Rational(slot.hi)) return "outside the spin range";
+      if (text != v->decimalText()) return "not written as the spin edit writes it";
+      return "";
+    }
+    case Input::Fraction: {
+      size_t bar = text.find('/');
+      auto digits = [&](std::string_view part) {
+        return !part.empty() && part.find_first_not_of("0123456789") == std::string_view::npos &&
+               (slot.maxLen == 0 || part.size() <= static_cast<size_t>(slot.maxLen));
+      };
+      std::string_view t = text;
+      return bar != std::string::npos && digits(t.substr(0, bar)) && digits(t.substr(bar + 1)) ? "" : "not n/d";
+    }
+    case Input::PointToggle:
+    case Input::PointMarker: return text == "." || text.empty() ? "" : "a point is set or not";
   }
   return "unknown input";
 }

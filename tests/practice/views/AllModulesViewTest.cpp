@@ -28,7 +28,7 @@ std::map<std::string, std::string> OneOff(const TExerciseController& ctl, const 
     ctl.kind().normalise(ctl.instance(), e);
     return !ctl.kind().check(ctl.instance(), e, ctl.context()).right;
   };
-  for (const SlotDef& s : ctl.kind().form(0).answerSlots) {
+  for (const SlotDef& s : PageDriver::form(ctl).answerSlots) {
     if (ctl.instance().hidden.count(s.name)) continue;
     auto it = right.find(s.name);
     if (it == right.end()) continue;
@@ -88,7 +88,7 @@ class AllModulesViewTest : public QObject {
       TExerciseController* ctl = frame.controller(id);
       QVERIFY(ctl && ctl->hasExercise());
       if (ctl->view()->isHidden()) continue;
-      const Form& form = ctl->kind().form(0);
+      const Form& form = PageDriver::form(*ctl);
       if (form.kind == Form::Kind::TextPage) {
         QVERIFY(!ctl->view()->textBox()->toPlainText().isEmpty());
         continue;
@@ -106,7 +106,7 @@ class AllModulesViewTest : public QObject {
                qPrintable(QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : "none"));
       QTest::keyClick(QApplication::focusWidget(), Qt::Key_N, Qt::ControlModifier);
       QCOMPARE(page.mark(*ctl), QString());
-      for (const SlotDef& s : form.answerSlots)
+      for (const SlotDef& s : PageDriver::form(*ctl).answerSlots)
         if (s.input != Input::BorrowMark && s.input != Input::Radio)
           QCOMPARE(ctl->view()->entry().text[s.name], std::string("?"));
 
@@ -114,7 +114,7 @@ class AllModulesViewTest : public QObject {
       auto wrong = OneOff(*ctl, def);
       if (!wrong.empty()) {
         page.answerByKeyboard(*ctl, wrong);
-        QVERIFY(std::any_of(form.pictures.begin(), form.pictures.end(), [&](const std::string& p) {
+        QVERIFY(std::any_of(PageDriver::form(*ctl).pictures.begin(), PageDriver::form(*ctl).pictures.end(), [&](const std::string& p) {
           return page.find<QLabel>(p)->accessibleName() == QStringLiteral("错误");
         }));
       }

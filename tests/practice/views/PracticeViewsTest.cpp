@@ -9,12 +9,16 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSpinBox>
+#include <QStackedWidget>
 #include <QtTest>
+#include <set>
 
 #include "Dice.h"
 #include "ExerciseController.h"
+#include "FigureView.h"
 #include "FormBuilder.h"
 #include "FormView.h"
+#include "PageDriver.h"
 #include "PracticeFrame.h"
 #include "RecordingFeedback.h"
 #include "UntParamConfig.h"
@@ -123,6 +127,36 @@ class WordKind : public ExerciseKind {
   }
 };
 
+// Drawn in one of two layouts with different slots; both share one row of
+// buttons' names and one result picture's name.
+class LayoutsKind : public ExerciseKind {
+ public:
+  LayoutsKind() : ExerciseKind("t.layouts", {MakeForm(0, "+"), MakeForm(1, "×")}) {}
+  Instance generate(Dice& dice) const override {
+    Instance i;
+    i.variant = dice.between(0, 1);
+    std::string n = std::to_string(i.variant);
+    i.text = {{"lblLayA" + n, "2"}, {"lblLayS" + n, i.variant ? "12" : "7"}};
+    i.expect = {{"lblLay" + n, i.variant ? "6" : "5"}};
+    return i;
+  }
+
+ private:
+  static Form MakeForm(int v, const std::string& sign) {
+    std::string n = std::to_string(v);
+    SlotDef slot;
+    slot.name = "lblLay" + n;
+    slot.editor = "edtLay" + n;
+    slot.hi = 20;
+    return FormBuilder(Form::Kind::Row, "pnlLayout" + n)
+        .title("简便计算")
+        .text("lblLayA" + n).text("", sign).slot(slot).text("", "=").text("lblLayS" + n)
+        .picture("imgLay")
+        .buttons("btnLayNext", "btnLayOK", "btnLayRight")
+        .build();
+  }
+};
+
 struct Sample {
   Registry registry;
   GradeDef grade;
@@ -132,15 +166,19 @@ struct Sample {
     registry.add(std::make_unique<StuckKind>());
     registry.add(std::make_unique<ChoiceKind>());
     registry.add(std::make_unique<WordKind>());
+    registry.add(std::make_unique<SampleKind>("t.three", "pnlThree"));
+    registry.add(std::make_unique<LayoutsKind>());
     grade.grade = 9;
     grade.resize = rule;
     grade.pages = {{"PageOne", {"t.one"}, true}, {"PageTwo", {"t.two"}, false}, {"PageStuck", {"t.stuck"}, true},
-                   {"PageTabs", {"t.choice", "t.word"}, true, {"判断", "填写"}}, {"PageSoon", {}, true}};
+                   {"PageTabs", {"t.choice", "t.word"}, true, {"判断", "填写"}}, {"PageSoon", {}, true},
+                   {"PageLayouts", {"t.three", "t.layouts"}, true, {"交换律", "简便计算"}}};
     grade.modules = {{9, 1, 0, "one", {"t.one"}, false}, {9, 2, 1, "two", {"t.two"}, false},
                      {9, 3, 2, "stuck", {"t.stuck"}, false}};
     grade.modules.push_back({9, 4, 3, "choice", {"t.choice"}, false, {}, 0});
     grade.modules.push_back({9, 5, 3, "word", {"t.word"}, false, {}, 1});
     grade.modules.push_back({9, 6, 4, "soon", {}, false});
+    grade.modules.push_back({9, 7, 5, "layouts", {"t.layouts"}, false, {}, 1});
     grade.menus = {{"pmSample", {{">", 1, ">"}, {"=", 2, "="}, {"<", 3, "<"}}}};
   }
 };
@@ -441,6 +479,68 @@ class PracticeViewsTest : public QObject {
     QCOMPARE(word->text(), QStringLiteral("abc"));
     Click(Find<QPushButton>(&frame, "btnWordOK"));
     QCOMPARE(Find<QLabel>(&frame, "imgWord")->accessibleName(), QStringLiteral("正确"));
+  }
+
+  // An exercise of several layouts shows the drawn one, on a stack inside
+  // its tab that the pupil cannot turn; a new exercise may turn it, and the
+  // page is worked on whichever layout shows.
+  void theExercisePicksItsLayout() {
+    lumadi::RecordingFeedback feedback;
+    Sample s;
+    TPracticeFrame frame(s.grade, s.registry);
+    QVERIFY(testing::ShowActive(frame));
+    frame.ShowModule(7, true);
+    QTabWidget* tabs = frame.tabs(5);
+    QVERIFY(tabs);
+    QCOMPARE(tabs->currentIndex(), 1);
+    auto* stack = Find<QStackedWidget>(&frame, "pnlLayout0_Layouts");
+    QVERIFY(stack && stack->isVisible());
+    QCOMPARE(stack->accessibleName(), QStringLiteral("简便计算"));
+    TExerciseController* ctl = frame.controller("t.layouts");
+    QCOMPARE(ctl->views().size(), size_t(2));
+    testing::PageDriver page(frame);
+    std::set<int> seen;
+    for (int tries = 0; tries < 60 && seen.size() < 2; ++tries) {
+      if (tries) page.press(*ctl, 0);
+      int v = ctl->instance().variant;
+      seen.insert(v);
+      QCOMPARE(stack->currentIndex(), v);
+      QCOMPARE(stack->currentWidget(), ctl->view());
+      QVERIFY(!ctl->views()[static_cast<size_t>(1 - v)]->isVisible());
+      QVERIFY(ctl->view()->isAncestorOf(QApplication::focusWidget()));
+      QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("lblLay%1").arg(v));
+      page.answerByKeyboard(*ctl, ctl->kind().answers(ctl->instance()));
+      QCOMPARE(page.mark(*ctl), QStringLiteral("正确"));
+      page.press(*ctl, 2);
+      QVERIFY(ctl->view()->rightShown());
+      QCOMPARE(Find<QLabel>(ctl->view(), qPrintable(QStringLiteral("lblLay%1R").arg(v)))->text(),
+               QString::fromStdString(ctl->instance().expect.begin()->second));
+    }
+    QCOMPARE(seen.size(), size_t(2));
+  }
+
+  // Pictures and panels a screen reader would meet without a name get a
+  // short one: the panel, the result picture before any check, the
+  // right-answer row, a figure by what it shows.
+  void anonymousPartsHaveShortNames() {
+    SlotDef ans;
+    ans.name = "lblBranchAns";
+    ans.editor = "edtBranchAns";
+    TFormView view(FormBuilder(Form::Kind::Row, "pnlBranch")
+                       .figure("branch").br().text("lblBranchTop").slot(ans)
+                       .picture("imgBranch")
+                       .buttons("btnBranchNext", "btnBranchOK", "btnBranchRight")
+                       .build());
+    Instance inst;
+    inst.text = {{"lblBranchTop", "7"}};
+    inst.expect = {{"lblBranchAns", "3"}};
+    view.showInstance(inst);
+    QCOMPARE(view.accessibleName(), QStringLiteral("练习"));
+    QCOMPARE(Find<QLabel>(&view, "imgBranch")->accessibleName(), QStringLiteral("判断结果"));
+    QCOMPARE(Find<QWidget>(&view, "pnlBranch_R")->accessibleName(), QStringLiteral("正确答案"));
+    auto* figure = view.findChild<TFigureView*>();
+    QVERIFY(figure);
+    QCOMPARE(figure->accessibleName(), QStringLiteral("分解图：一个数分成两个数"));
   }
 
   // A lesson without exercises says they are coming.

@@ -29,6 +29,23 @@ enum class Input {
   // A text box of at most maxLen characters (Instance::maxLen may set it per
   // draw); "?" while empty.
   Text,
+  // "?" label over a hidden spin edit of decimals lo..hi with `decimals`
+  // places; writes the shortest text ("2.5", "3").
+  DecSpin,
+  // A fraction typed as numerator over denominator, each a short box of
+  // digits (at most maxLen each). Reads "n/d", "?" for an empty part, "?"
+  // while both are empty.
+  Fraction,
+  // "?" label the simple keypad types into: a click opens the keypad window
+  // under it, keys typed on it go straight in; at most maxLen characters.
+  Keypad,
+  // A decimal-point place of a written form: blank or ".", each click
+  // switches. Reads "." or "".
+  PointToggle,
+  // One place of an exclusive group (SlotDef::group) where the decimal point
+  // may go: a small "?" that becomes "." when chosen, clearing the others of
+  // its group. Reads "." or "".
+  PointMarker,
 };
 
 struct SlotDef {
@@ -47,12 +64,15 @@ struct SlotDef {
   // What a screen reader calls the slot ("" = by its input: "答案空格 N",
   // "符号空格 N", …, N counting the question's slots from 1).
   std::string accessibleName = {};
-  // Exclusive group of radio buttons (Input::Radio); its caption is `text`.
+  // Exclusive group of radio buttons (Input::Radio; its caption is `text`)
+  // or of point markers.
   std::string group = {};
   std::string text = {};
   // Keypad slots: the most characters the pupil may type (0 = no limit; an
   // instance may set its own in Instance::maxLen).
   int maxLen = 0;
+  // Decimal spin: places after the point (the range is lo..hi).
+  int decimals = 0;
 };
 
 struct Token {
@@ -162,12 +182,18 @@ struct Verdict {
 // One exercise of one page: generate, check, reveal.
 class ExerciseKind {
  public:
-  ExerciseKind(std::string id, Form form) : id_(std::move(id)), form_(std::move(form)) {}
+  ExerciseKind(std::string id, Form form) : id_(std::move(id)), forms_{std::move(form)} {}
+  // An exercise drawn in one of several layouts (Instance::variant picks
+  // one); the page shows the drawn one's form, the pupil does not choose.
+  ExerciseKind(std::string id, std::vector<Form> forms) : id_(std::move(id)), forms_(std::move(forms)) {}
   virtual ~ExerciseKind() = default;
   ExerciseKind(const ExerciseKind&) = delete;
   ExerciseKind& operator=(const ExerciseKind&) = delete;
 
   const std::string& id() const { return id_; }
+  // How many layouts the exercise has.
+  int variants() const { return static_cast<int>(forms_.size()); }
+  // The form of a layout (an unknown one reads as the first).
   virtual const Form& form(int variant) const;
   const Form& form(const Instance& i) const { return form(i.variant); }
 
@@ -190,7 +216,7 @@ class ExerciseKind {
 
  private:
   std::string id_;
-  Form form_;
+  std::vector<Form> forms_;
 };
 
 // Texts the pupil sees, in reading order (left to right, top to bottom; a

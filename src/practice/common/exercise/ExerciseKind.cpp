@@ -11,7 +11,9 @@ int Form::slotIndex(const std::string& name) const {
   return -1;
 }
 
-const Form& ExerciseKind::form(int) const { return form_; }
+const Form& ExerciseKind::form(int variant) const {
+  return forms_[variant > 0 && variant < variants() ? static_cast<size_t>(variant) : 0];
+}
 
 Verdict ExerciseKind::check(const Instance& inst, const Entry& entry, const Context&) const {
   bool right = true;

@@ -6,7 +6,17 @@
 
 namespace lumadi::practice {
 
-SpecKind::SpecKind(Spec spec) : ExerciseKind(spec.id, spec.form), spec_(std::move(spec)) {}
+namespace {
+
+std::vector<Form> Layouts(const Spec& spec) {
+  std::vector<Form> forms{spec.form};
+  forms.insert(forms.end(), spec.variants.begin(), spec.variants.end());
+  return forms;
+}
+
+}  // namespace
+
+SpecKind::SpecKind(Spec spec) : ExerciseKind(spec.id, Layouts(spec)), spec_(std::move(spec)) {}
 
 void SpecKind::normalise(const Instance& inst, Entry& entry) const {
   for (const Tidy& t : spec_.tidy) t(inst, entry);

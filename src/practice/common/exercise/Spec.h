@@ -27,6 +27,8 @@ struct Spec {
   std::vector<Tidy> tidy = {};
   // Written calculations: the instance for given operands (tests, worksheets).
   std::function<Instance(long long, long long)> operands = {};
+  // Further layouts of the exercise: variant v > 0 shows variants[v - 1].
+  std::vector<Form> variants = {};
 };
 
 // A written calculation drawn from its two operands; the generator draws

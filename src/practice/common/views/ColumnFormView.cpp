@@ -39,7 +39,7 @@ QLabel[role="carrySlot"] {
   border: 1px dashed #4BA3E3; border-radius: 4px;
 }
 QLabel[role="rightCarry"] { font-size: 14px; font-weight: bold; color: #2E9E44; background: transparent; border: none; }
-QSpinBox { font-size: 20px; font-weight: bold; min-width: 0px; min-height: 0px; padding: 0px; }
+QSpinBox, QDoubleSpinBox { font-size: 20px; font-weight: bold; min-width: 0px; min-height: 0px; padding: 0px; }
 QLabel[role="borrowDotR"] { background: #1E6FD9; border: none; border-radius: 3px; }
 QFrame[role="columnBar"] { background: #1E4E8C; border: none; }
 )");

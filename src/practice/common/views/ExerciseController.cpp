@@ -12,17 +12,23 @@ namespace lumadi::practice {
 
 TExerciseController::TExerciseController(const ExerciseKind& kind, TFormView* view,
                                          std::function<QPixmap(bool)> marks, Rng& rng)
-    : QObject(view), kind_(kind), view_(view), marks_(std::move(marks)), rng_(rng) {
+    : TExerciseController(kind, std::vector<TFormView*>{view}, std::move(marks), rng) {}
+
+TExerciseController::TExerciseController(const ExerciseKind& kind, std::vector<TFormView*> views,
+                                         std::function<QPixmap(bool)> marks, Rng& rng)
+    : QObject(views.at(0)), kind_(kind), views_(std::move(views)), marks_(std::move(marks)), rng_(rng) {
   setObjectName(QString::fromStdString("ctl_" + kind.id()));
-  if (auto* b = view->button(0)) connect(b, &QPushButton::clicked, this, &TExerciseController::NewExercise);
-  if (auto* b = view->button(1)) connect(b, &QPushButton::clicked, this, &TExerciseController::CheckAnswer);
-  if (auto* b = view->button(2)) connect(b, &QPushButton::clicked, this, &TExerciseController::ShowRightAnswer);
-  connect(view, &TFormView::textPageClicked, this, &TExerciseController::NewExercise);
-  connect(view, &TFormView::unitStyleChanged, this, &TExerciseController::relabel);
+  for (TFormView* view : views_) {
+    if (auto* b = view->button(0)) connect(b, &QPushButton::clicked, this, &TExerciseController::NewExercise);
+    if (auto* b = view->button(1)) connect(b, &QPushButton::clicked, this, &TExerciseController::CheckAnswer);
+    if (auto* b = view->button(2)) connect(b, &QPushButton::clicked, this, &TExerciseController::ShowRightAnswer);
+    connect(view, &TFormView::textPageClicked, this, &TExerciseController::NewExercise);
+    connect(view, &TFormView::unitStyleChanged, this, &TExerciseController::relabel);
+  }
 }
 
 void TExerciseController::NewExercise() {
-  view_->closeEditors();
+  view()->closeEditors();
   Dice dice(rng_);
   try {
     inst_ = kind_.generate(dice);
@@ -30,25 +36,33 @@ void TExerciseController::NewExercise() {
     // A generator that cannot find an exercise leaves the page as it is.
     return;
   }
-  ApplyUnits(*inst_, view_->standardUnits());
-  view_->showInstance(*inst_);
+  size_t variant = inst_->variant > 0 && static_cast<size_t>(inst_->variant) < views_.size()
+                       ? static_cast<size_t>(inst_->variant) : 0;
+  if (variant != current_) {
+    current_ = variant;
+    emit variantShown(static_cast<int>(variant));
+  }
+  TFormView* shown = view();
+  ApplyUnits(*inst_, shown->standardUnits());
+  shown->showInstance(*inst_);
   // The pupil answers from the keyboard at once: the first "?" has the focus.
-  view_->focusFirstSlot();
+  shown->focusFirstSlot();
   // Pages without buttons (the tables) have no exercise to announce.
-  if (view_->button(0)) CommonAlgorithm().AnnounceNext();
+  if (shown->button(0)) CommonAlgorithm().AnnounceNext();
 }
 
 void TExerciseController::CheckAnswer() {
+  TFormView* shown = view();
   QPoint at = QCursor::pos();
   CommonAlgorithm().ClickPoint = {at.x(), at.y()};
-  view_->closeEditors();
+  shown->closeEditors();
   if (!inst_) return;
-  Entry entry = view_->entry();
+  Entry entry = shown->entry();
   kind_.normalise(*inst_, entry);
-  view_->setEntry(entry);
+  shown->setEntry(entry);
   if (!inst_->units.empty()) relabel();
   Verdict v = kind_.check(*inst_, entry, context());
-  view_->showVerdict(v, marks_(true), marks_(false));
+  shown->showVerdict(v, marks_(true), marks_(false));
   if (!v.feedback) return;
   if (v.right)
     CommonAlgorithm().MarkRight();
@@ -57,23 +71,25 @@ void TExerciseController::CheckAnswer() {
 }
 
 void TExerciseController::ShowRightAnswer() {
-  view_->closeEditors();
+  TFormView* shown = view();
+  shown->closeEditors();
   if (!inst_) return;
-  view_->showRight(kind_.reveal(*inst_, context()));
+  shown->showRight(kind_.reveal(*inst_, context()));
   CommonAlgorithm().AnnounceRightAnswer();
 }
 
 Context TExerciseController::context() const {
   Context c;
-  c.standardUnits = view_->standardUnits();
+  c.standardUnits = view()->standardUnits();
   return c;
 }
 
 void TExerciseController::relabel() {
   if (!inst_ || inst_->units.empty()) return;
-  ApplyUnits(*inst_, view_->standardUnits());
-  view_->showTexts(*inst_);
-  if (view_->rightShown()) view_->showRight(kind_.reveal(*inst_, context()));
+  TFormView* shown = view();
+  ApplyUnits(*inst_, shown->standardUnits());
+  shown->showTexts(*inst_);
+  if (shown->rightShown()) shown->showRight(kind_.reveal(*inst_, context()));
 }
 
 }  // namespace lumadi::practice

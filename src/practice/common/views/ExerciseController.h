@@ -4,6 +4,7 @@
 #include <QObject>
 #include <QPixmap>
 #include <optional>
+#include <vector>
 
 #include "Exercise.h"
 #include "Rng.h"
@@ -18,6 +19,9 @@ class TExerciseController : public QObject {
   // `marks` returns the right or wrong mark picture to copy.
   TExerciseController(const ExerciseKind& kind, TFormView* view, std::function<QPixmap(bool)> marks,
                       Rng& rng = Rng::global());
+  // An exercise of several layouts: one view per variant, in order.
+  TExerciseController(const ExerciseKind& kind, std::vector<TFormView*> views, std::function<QPixmap(bool)> marks,
+                      Rng& rng = Rng::global());
 
   void NewExercise();
   void CheckAnswer();
@@ -26,15 +30,22 @@ class TExerciseController : public QObject {
   const ExerciseKind& kind() const { return kind_; }
   bool hasExercise() const { return inst_.has_value(); }
   const Instance& instance() const { return *inst_; }
-  TFormView* view() const { return view_; }
+  // The view of the exercise's layout (the first one before any exercise).
+  TFormView* view() const { return views_[current_]; }
+  const std::vector<TFormView*>& views() const { return views_; }
   // The settings a check and the right answer depend on (the unit style).
   Context context() const;
   // Writes the unit names in the style the page shows, answer row included.
   void relabel();
 
+ signals:
+  // A new exercise of another layout: the page shows view `variant` now.
+  void variantShown(int variant);
+
  private:
   const ExerciseKind& kind_;
-  TFormView* view_;
+  std::vector<TFormView*> views_;
+  size_t current_ = 0;
   std::function<QPixmap(bool)> marks_;
   Rng& rng_;
   std::optional<Instance> inst_;

@@ -21,6 +21,16 @@ namespace {
 
 QString Q(const std::string& s) { return QString::fromStdString(s); }
 
+// The width an exercise takes with a written form's copy beside it (the
+// widest of its layouts).
+int WideWidth(QWidget* item) {
+  if (auto* view = qobject_cast<TFormView*>(item)) return view->wideWidth();
+  int widest = 0;
+  for (TFormView* view : item->findChildren<TFormView*>(Qt::FindDirectChildrenOnly))
+    widest = std::max(widest, view->wideWidth());
+  return widest;
+}
+
 }  // namespace
 
 TPracticeFrame::TPracticeFrame(const GradeDef& grade, const Registry& registry, QWidget* parent)
@@ -184,29 +194,51 @@ void TPracticeFrame::addExercises(Area& area, const std::vector<std::string>& ki
   for (const std::string& id : kinds) {
     const ExerciseKind* kind = registry_.kind(id);
     if (!kind) continue;
-    auto* view = new TFormView(kind->form(0), holder);
-    connect(view, &TFormView::symbolRequested, this, &TPracticeFrame::popUpSymbols);
-    connect(view, &TFormView::symbolTyped, this, &TPracticeFrame::typeSymbol);
-    controllers_[id] = new TExerciseController(*kind, view, [this](bool right) { return mark(right); });
-    area.views.push_back(view);
-    if (area.holder) {
-      view->setProperty("Tag", 1);
-    } else {
-      area.panels.push_back(view);
-      view->installEventFilter(this);
+    // An exercise of several layouts shows the drawn one: its views lie on a
+    // stack whose page the exercise turns, like tabs the pupil cannot pick.
+    QStackedWidget* stack = nullptr;
+    if (kind->variants() > 1) {
+      stack = new QStackedWidget(holder);
+      stack->setObjectName(Q(kind->form(0).panel + "_Layouts"));
+      stack->setAccessibleName(kind->form(0).title.empty() ? QStringLiteral("练习") : Q(kind->form(0).title));
     }
-    view->show();
-    view->raise();
+    std::vector<TFormView*> views;
+    for (int v = 0; v < kind->variants(); ++v) {
+      auto* view = new TFormView(kind->form(v), stack ? static_cast<QWidget*>(stack) : holder);
+      connect(view, &TFormView::symbolRequested, this, &TPracticeFrame::popUpSymbols);
+      connect(view, &TFormView::symbolTyped, this, &TPracticeFrame::typeSymbol);
+      if (stack) stack->addWidget(view);
+      views.push_back(view);
+      area.views.push_back(view);
+    }
+    auto* ctl = new TExerciseController(*kind, views, [this](bool right) { return mark(right); });
+    controllers_[id] = ctl;
+    QWidget* item = stack ? static_cast<QWidget*>(stack) : views[0];
+    if (stack)
+      connect(ctl, &TExerciseController::variantShown, this, [this, stack](int v) {
+        stack->setCurrentIndex(v);
+        FrameResize();
+      });
+    items_[id] = item;
+    area.items.push_back(item);
+    if (area.holder) {
+      item->setProperty("Tag", 1);
+    } else {
+      area.panels.push_back(item);
+      item->installEventFilter(this);
+    }
+    item->show();
+    item->raise();
   }
   if (area.holder) arrangeHolder(area, area.columns);
 }
 
 void TPracticeFrame::arrangeHolder(Area& area, int columns) {
   auto* grid = static_cast<QGridLayout*>(area.holder->layout());
-  for (TFormView* v : area.views) grid->removeWidget(v);
+  for (QWidget* item : area.items) grid->removeWidget(item);
   int placed = 0;
-  for (TFormView* v : area.views) {
-    grid->addWidget(v, placed / columns, placed % columns);
+  for (QWidget* item : area.items) {
+    grid->addWidget(item, placed / columns, placed % columns);
     ++placed;
   }
   area.holder->setProperty("columns", columns);
@@ -295,9 +327,9 @@ void TPracticeFrame::ShowModule(int tag, bool fresh) {
     if (TExerciseController* c = controller(id); c && !c->hasExercise()) c->NewExercise();
   // A module may show only some of its page's exercises.
   for (const std::string& id : onPage)
-    if (TExerciseController* c = controller(id))
-      c->view()->setVisible(module->shown.empty() ||
-                            std::find(module->shown.begin(), module->shown.end(), id) != module->shown.end());
+    if (auto it = items_.find(id); it != items_.end())
+      it->second->setVisible(module->shown.empty() ||
+                             std::find(module->shown.begin(), module->shown.end(), id) != module->shown.end());
   if (QTabWidget* t = tabs(module->page); t && module->tab >= 0 && module->tab < t->count())
     t->setCurrentIndex(module->tab);
   pages_->setCurrentIndex(module->page);
@@ -307,7 +339,7 @@ void TPracticeFrame::ShowModule(int tag, bool fresh) {
   QTabWidget* t = tabs(module->page);
   for (size_t i = 0; i < onPage.size(); ++i) {
     if (t && static_cast<int>(i) != t->currentIndex()) continue;
-    if (TExerciseController* c = controller(onPage[i]); c && !c->view()->isHidden() && c->view()->focusFirstSlot())
+    if (TExerciseController* c = controller(onPage[i]); c && !items_[onPage[i]]->isHidden() && c->view()->focusFirstSlot())
       break;
   }
 }
@@ -348,11 +380,11 @@ void TPracticeFrame::placeArea(Area& a) {
     if (QTabWidget* t = tabs(a.page)) room.rheight() -= t->tabBar()->sizeHint().height();
   }
   int avail = room.width() - 2 * kMargin;
-  if (a.holder && a.views.size() > 2) {
+  if (a.holder && a.items.size() > 2) {
     // Two columns while they fit side by side.
     std::array<int, 2> widths{};
-    for (size_t i = 0; i < a.views.size(); ++i)
-      if (!a.views[i]->isHidden()) widths[i % 2] = std::max(widths[i % 2], a.views[i]->wideWidth());
+    for (size_t i = 0; i < a.items.size(); ++i)
+      if (!a.items[i]->isHidden()) widths[i % 2] = std::max(widths[i % 2], WideWidth(a.items[i]));
     int columns = widths[0] + 16 + widths[1] <= avail ? 2 : 1;
     if (a.holder->property("columns").toInt() != columns) arrangeHolder(a, columns);
   }

@@ -61,7 +61,9 @@ class TPracticeFrame : public QWidget, public IGradeFrame {
     QWidget* content = nullptr;
     std::vector<QWidget*> panels;
     QWidget* holder = nullptr;  // several exercises together, or nullptr
-    std::vector<TFormView*> views;
+    std::vector<TFormView*> views;  // every form view, each layout's included
+    // One per exercise: its form view, or the stack of its layouts' views.
+    std::vector<QWidget*> items;
     int columns = 1;            // the holder's columns when there is room
   };
   QWidget* ensurePage(int index);
@@ -84,6 +86,7 @@ class TPracticeFrame : public QWidget, public IGradeFrame {
   std::map<int, QTabWidget*> tabs_;
   std::vector<QWidget*> backs_;
   std::map<std::string, TExerciseController*> controllers_;
+  std::map<std::string, QWidget*> items_;  // exercise -> what stands for it on its page
   std::map<QString, QMenu*> menus_;
   std::map<QString, QLabel*> targets_;  // per menu, or one under "" for the whole frame
   QLabel* imgRight_;

@@ -22,7 +22,13 @@ QLabel[role="slot"]:focus { border: 3px solid #F39C34; }
 QLabel[role="right"] {
   font-size: 32px; font-weight: bold; color: #2E9E44; background: transparent; border: none;
 }
-QSpinBox { font-size: 32px; font-weight: bold; color: #1E4E8C; min-height: 60px; }
+QSpinBox, QDoubleSpinBox { font-size: 32px; font-weight: bold; color: #1E4E8C; min-height: 60px; }
+QLabel[role="pointToggle"], QLabel[role="pointMarker"] {
+  font-size: 36px; font-weight: bold; color: #E8663D; background: white;
+  border: 2px dashed #4BA3E3; border-radius: 6px; min-width: 24px; min-height: 40px;
+}
+QLabel[role="pointMarker"][set="false"] { font-size: 12px; }
+QLabel[role="pointToggle"]:focus, QLabel[role="pointMarker"]:focus { border: 2px solid #F39C34; }
 QLineEdit[role="textSlot"] {
   font-size: 32px; font-weight: bold; color: #E8663D; background: white;
   border: 3px dashed #4BA3E3; border-radius: 12px; min-height: 60px;

@@ -1,12 +1,21 @@
 #include "SlotWidgets.h"
 
 #include <QAccessible>
+#include <QDoubleSpinBox>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QRegularExpressionValidator>
+#include <QStyle>
+#include <QVBoxLayout>
+#include <cmath>
 #include <map>
+
+#include "NumText.h"
+#include "UntJianDanJianPan.h"
+#include "UntJianDanJianPanForm.h"
 
 namespace lumadi::practice {
 
@@ -24,7 +33,12 @@ QString InputWord(const SlotDef& def) {
     case Input::Symbol: return QStringLiteral("符号空格");
     case Input::BorrowMark: return QStringLiteral("退位点");
     case Input::Radio: return Q(def.text);
+    case Input::Fraction: return QStringLiteral("分数空格");
+    case Input::PointToggle: return QStringLiteral("小数点空格");
+    case Input::PointMarker: return QStringLiteral("小数点位置");
     case Input::IntSpin:
+    case Input::DecSpin:
+    case Input::Keypad:
     case Input::Text: break;
   }
   return def.small ? QStringLiteral("进位空格") : QStringLiteral("答案空格");
@@ -37,11 +51,34 @@ std::map<Input, SlotMaker>& Makers() {
       {Input::BorrowMark, [](const SlotDef& d, QWidget* p) -> TSlot* { return new TBorrowMark(d, p); }},
       {Input::Radio, [](const SlotDef& d, QWidget* p) -> TSlot* { return new TRadioSlot(d, p); }},
       {Input::Text, [](const SlotDef& d, QWidget* p) -> TSlot* { return new TTextSlot(d, p); }},
+      {Input::DecSpin, [](const SlotDef& d, QWidget* p) -> TSlot* { return new TNumberSlot(d, p); }},
+      {Input::Fraction, [](const SlotDef& d, QWidget* p) -> TSlot* { return new TFractionSlot(d, p); }},
+      {Input::Keypad, [](const SlotDef& d, QWidget* p) -> TSlot* { return new TKeypadSlot(d, p); }},
+      {Input::PointToggle, [](const SlotDef& d, QWidget* p) -> TSlot* { return new TPointSlot(d, p); }},
+      {Input::PointMarker, [](const SlotDef& d, QWidget* p) -> TSlot* { return new TPointSlot(d, p); }},
   };
   return makers;
 }
 
 bool IsEnter(int key) { return key == Qt::Key_Return || key == Qt::Key_Enter; }
+
+bool Plain(const QKeyEvent* k) { return !(k->modifiers() & (Qt::ControlModifier | Qt::AltModifier)); }
+
+// The spin edit of a number slot: whole numbers, or decimals with the
+// slot's places and "." whatever the locale.
+QAbstractSpinBox* MakeEditor(const SlotDef& def, QWidget* parent) {
+  if (def.input == Input::DecSpin) {
+    auto* d = new QDoubleSpinBox(parent);
+    d->setLocale(QLocale::c());
+    d->setDecimals(def.decimals);
+    d->setSingleStep(std::pow(10.0, -def.decimals));
+    d->setRange(def.lo, def.hi);
+    return d;
+  }
+  auto* spin = new QSpinBox(parent);
+  spin->setRange(def.lo, def.hi);
+  return spin;
+}
 
 }  // namespace
 
@@ -92,6 +129,17 @@ void TSlot::wrote(const QString& shown) {
   emit changed(shown);
 }
 
+bool TSlot::boxKey(QLineEdit* box, QEvent* e) {
+  if (e->type() == QEvent::FocusIn) boxBefore_ = box->text();
+  if (e->type() != QEvent::KeyPress) return false;
+  auto* k = static_cast<QKeyEvent*>(e);
+  if (k->key() == Qt::Key_Escape) {
+    box->setText(boxBefore_);
+    return true;
+  }
+  return commonKey(k);
+}
+
 bool TSlot::commonKey(QKeyEvent* e) {
   if (e->modifiers() & (Qt::ControlModifier | Qt::AltModifier)) return false;
   if (IsEnter(e->key())) {
@@ -127,11 +175,10 @@ TSlot* SlotOf(QWidget* control) {
 TNumberSlot::TNumberSlot(const SlotDef& def, QWidget* parent)
     : TSlot(def, parent),
       label_(new TSlotLabel(QStringLiteral("?"), this)),
-      spin_(new QSpinBox(this)),
+      spin_(MakeEditor(def, this)),
       writeOnLeave_(def.writeOnLeave) {
   label_->setObjectName(Q(def.name));
   spin_->setObjectName(Q(def.editor));
-  spin_->setRange(def.lo, def.hi);
   spin_->setAccessibleName(QStringLiteral("填写答案"));
   spin_->setAlignment(Qt::AlignCenter);
   // The slot keeps the editor's room while it is closed, so opening it
@@ -146,15 +193,28 @@ TNumberSlot::TNumberSlot(const SlotDef& def, QWidget* parent)
   grid->addWidget(spin_, 0, 0);
   connect(label_, &TSlotLabel::clicked, this, &TNumberSlot::openEditor);
   connect(label_, &TSlotLabel::keyActivated, this, &TNumberSlot::openEditor);
-  connect(spin_, &QSpinBox::valueChanged, this, [this] {
+  auto changed = [this] {
     if (!writeOnLeave_ && spin_->isVisible()) write();
-  });
+  };
+  if (auto* d = qobject_cast<QDoubleSpinBox*>(spin_)) connect(d, &QDoubleSpinBox::valueChanged, this, changed);
+  else connect(static_cast<QSpinBox*>(spin_), &QSpinBox::valueChanged, this, changed);
   spin_->installEventFilter(this);
   label_->installEventFilter(this);
   wrote(label_->text());
 }
 
-void TNumberSlot::write() { setText(QString::number(spin_->value())); }
+void TNumberSlot::write() { setText(valueText()); }
+
+QString TNumberSlot::valueText() const {
+  if (auto* d = qobject_cast<QDoubleSpinBox*>(spin_)) return Q(NumText(d->value()));
+  return QString::number(static_cast<QSpinBox*>(spin_)->value());
+}
+
+void TNumberSlot::toLowest() {
+  QSignalBlocker quiet(spin_);
+  if (auto* d = qobject_cast<QDoubleSpinBox*>(spin_)) d->setValue(d->minimum());
+  else static_cast<QSpinBox*>(spin_)->setValue(static_cast<QSpinBox*>(spin_)->minimum());
+}
 
 void TNumberSlot::setText(const QString& text) {
   label_->setText(text);
@@ -163,10 +223,7 @@ void TNumberSlot::setText(const QString& text) {
 
 void TNumberSlot::clear(bool keepEditor) {
   closeEditor();
-  if (!keepEditor) {
-    QSignalBlocker quiet(spin_);
-    spin_->setValue(spin_->minimum());
-  }
+  if (!keepEditor) toLowest();
   setText(QStringLiteral("?"));
 }
 
@@ -177,7 +234,8 @@ void TNumberSlot::setLimit(int digits) {
     for (int i = 0; i < digits; ++i) most *= 10;
     hi = std::min(hi, most - 1);
   }
-  spin_->setMaximum(std::max(spin_->minimum(), hi));
+  if (auto* d = qobject_cast<QDoubleSpinBox*>(spin_)) d->setMaximum(std::max<double>(d->minimum(), hi));
+  else static_cast<QSpinBox*>(spin_)->setMaximum(std::max(static_cast<QSpinBox*>(spin_)->minimum(), hi));
 }
 
 void TNumberSlot::openEditor() {
@@ -217,7 +275,8 @@ bool TNumberSlot::eventFilter(QObject* watched, QEvent* e) {
   } else if (watched == label_ && e->type() == QEvent::KeyPress) {
     auto* k = static_cast<QKeyEvent*>(e);
     QString t = k->text();
-    if (t.size() == 1 && t[0].isDigit() && !(k->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
+    bool point = def_.input == Input::DecSpin && t == QStringLiteral(".");
+    if (t.size() == 1 && (t[0].isDigit() || point) && Plain(k)) {
       // Typing a digit opens the editor with that digit.
       openEditor();
       QKeyEvent copy(QEvent::KeyPress, k->key(), k->modifiers(), t);
@@ -403,7 +462,205 @@ void TTextSlot::setLimit(int chars) {
 }
 
 bool TTextSlot::eventFilter(QObject* watched, QEvent* e) {
-  if (watched == edit_ && e->type() == QEvent::KeyPress && commonKey(static_cast<QKeyEvent*>(e))) return true;
+  if (watched == edit_ && boxKey(edit_, e)) return true;
+  return TSlot::eventFilter(watched, e);
+}
+
+// ------------------------------------------------------------ TFractionSlot
+
+namespace {
+
+QLineEdit* FractionBox(const QString& name, const QString& part, QWidget* parent) {
+  auto* box = new QLineEdit(parent);
+  box->setObjectName(name);
+  box->setAlignment(Qt::AlignCenter);
+  box->setPlaceholderText(QStringLiteral("?"));
+  box->setProperty("role", "textSlot");
+  box->setProperty("part", part);
+  box->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), box));
+  return box;
+}
+
+}  // namespace
+
+TFractionSlot::TFractionSlot(const SlotDef& def, QWidget* parent)
+    : TSlot(def, parent),
+      num_(FractionBox(Q(def.name), QStringLiteral("numerator"), this)),
+      den_(FractionBox(Q(def.name + "_Den"), QStringLiteral("denominator"), this)) {
+  auto* bar = new QFrame(this);
+  bar->setFrameShape(QFrame::HLine);
+  bar->setProperty("role", "bar");
+  auto* lay = new QVBoxLayout(this);
+  lay->setContentsMargins(0, 0, 0, 0);
+  lay->setSpacing(2);
+  lay->addWidget(num_);
+  lay->addWidget(bar);
+  lay->addWidget(den_);
+  setLimit(0);
+  for (QLineEdit* box : {num_, den_}) {
+    connect(box, &QLineEdit::textChanged, this, &TFractionSlot::announce);
+    box->installEventFilter(this);
+  }
+  announce();
+}
+
+QString TFractionSlot::text() const {
+  if (num_->text().isEmpty() && den_->text().isEmpty()) return QStringLiteral("?");
+  auto part = [](QLineEdit* box) { return box->text().isEmpty() ? QStringLiteral("?") : box->text(); };
+  return part(num_) + QLatin1Char('/') + part(den_);
+}
+
+void TFractionSlot::setText(const QString& text) {
+  QStringList parts = text.split(QLatin1Char('/'));
+  auto shown = [](const QString& part) { return part == QStringLiteral("?") ? QString() : part; };
+  {
+    QSignalBlocker a(num_), b(den_);
+    num_->setText(parts.size() == 2 ? shown(parts[0]) : QString());
+    den_->setText(parts.size() == 2 ? shown(parts[1]) : QString());
+  }
+  announce();
+}
+
+void TFractionSlot::announce() {
+  wrote(text());
+  den_->setAccessibleName(accessibleBase_ + QStringLiteral(" 分母"));
+  den_->setAccessibleDescription(den_->text().isEmpty() ? QStringLiteral("未填") : den_->text());
+}
+
+void TFractionSlot::setLimit(int digits) {
+  int n = digits > 0 ? digits : def_.maxLen > 0 ? def_.maxLen : 32767;
+  for (QLineEdit* box : {num_, den_}) {
+    box->setMaxLength(n);
+    box->setMinimumWidth(box->fontMetrics().horizontalAdvance(QString(std::clamp(n, 2, 6), QLatin1Char('8'))) + 24);
+  }
+}
+
+bool TFractionSlot::eventFilter(QObject* watched, QEvent* e) {
+  if ((watched == num_ || watched == den_) && e->type() == QEvent::KeyPress) {
+    auto* k = static_cast<QKeyEvent*>(e);
+    bool shift = k->modifiers() & Qt::ShiftModifier;
+    // Within the fraction: numerator -> denominator and back.
+    if (watched == num_ && Plain(k) &&
+        (IsEnter(k->key()) || k->text() == QStringLiteral("/") || (k->key() == Qt::Key_Tab && !shift))) {
+      den_->setFocus(Qt::TabFocusReason);
+      return true;
+    }
+    if (watched == den_ && Plain(k) && (k->key() == Qt::Key_Backtab || (k->key() == Qt::Key_Tab && shift))) {
+      num_->setFocus(Qt::BacktabFocusReason);
+      return true;
+    }
+  }
+  if ((watched == num_ || watched == den_) && boxKey(static_cast<QLineEdit*>(watched), e)) return true;
+  return TSlot::eventFilter(watched, e);
+}
+
+// ------------------------------------------------------------ TKeypadSlot
+
+void TKeypadLabel::write(const QString& text) {
+  setText(text);
+  emit written(text);
+}
+
+TKeypadSlot::TKeypadSlot(const SlotDef& def, QWidget* parent)
+    : TSlot(def, parent), label_(new TKeypadLabel(QStringLiteral("?"), this)), limit_(def.maxLen) {
+  label_->setObjectName(Q(def.name));
+  label_->setProperty("Tag", def.maxLen);
+  auto* lay = new QGridLayout(this);
+  lay->setContentsMargins(0, 0, 0, 0);
+  lay->addWidget(label_, 0, 0);
+  connect(label_, &TKeypadLabel::written, this, [this](const QString& t) { wrote(t); });
+  connect(label_, &TSlotLabel::clicked, this, &TKeypadSlot::openKeypad);
+  connect(label_, &TSlotLabel::keyActivated, this, &TKeypadSlot::openKeypad);
+  label_->installEventFilter(this);
+  wrote(label_->text());
+}
+
+void TKeypadSlot::openKeypad() { TfrmUntJianDanJianPan::OpenFor(label_, limit_ > 0 ? limit_ : 32767); }
+
+void TKeypadSlot::closeEditor() {
+  if (auto* pad = TfrmUntJianDanJianPan::Current(); pad && pad->keypad()->Target() == label_) pad->close();
+}
+
+void TKeypadSlot::clear(bool) {
+  closeEditor();
+  setText(QStringLiteral("?"));
+}
+
+bool TKeypadSlot::eventFilter(QObject* watched, QEvent* e) {
+  if (watched == label_ && e->type() == QEvent::FocusIn) before_ = label_->text();
+  if (watched == label_ && e->type() == QEvent::KeyPress) {
+    auto* k = static_cast<QKeyEvent*>(e);
+    if (commonKey(k)) return true;
+    if (!Plain(k)) return TSlot::eventFilter(watched, e);
+    int tag = -1;
+    if (k->key() == Qt::Key_Backspace) tag = TfrmJianDanJianPan::kBack;
+    else if (k->key() == Qt::Key_Delete) tag = TfrmJianDanJianPan::kClear;
+    else if (k->text().size() == 1) tag = TfrmJianDanJianPan::TagOf(k->text()[0]);
+    if (k->key() == Qt::Key_Escape) {
+      closeEditor();
+      setText(before_);
+      return true;
+    }
+    if (tag >= 0) {
+      setText(TfrmJianDanJianPan::Typed(text(), tag, limit_ > 0 ? limit_ : 32767, QStringLiteral("?")));
+      return true;
+    }
+  }
+  return TSlot::eventFilter(watched, e);
+}
+
+// ------------------------------------------------------------ TPointSlot
+
+TPointSlot::TPointSlot(const SlotDef& def, QWidget* parent)
+    : TSlot(def, parent), label_(new TSlotLabel(QString(), this)) {
+  label_->setObjectName(Q(def.name));
+  label_->setProperty("role", def.input == Input::PointMarker ? "pointMarker" : "pointToggle");
+  auto* lay = new QGridLayout(this);
+  lay->setContentsMargins(0, 0, 0, 0);
+  lay->addWidget(label_, 0, 0);
+  connect(label_, &TSlotLabel::clicked, this, [this] { choose(!set_); });
+  connect(label_, &TSlotLabel::keyActivated, this, [this] { choose(!set_); });
+  label_->installEventFilter(this);
+  setSet(false);
+}
+
+void TPointSlot::setSet(bool set) {
+  set_ = set;
+  bool marker = def_.input == Input::PointMarker;
+  label_->setText(set ? QStringLiteral(".") : marker ? QStringLiteral("?") : QStringLiteral(" "));
+  label_->setProperty("set", set);
+  label_->style()->unpolish(label_);
+  label_->style()->polish(label_);
+  wrote(text());
+}
+
+void TPointSlot::choose(bool set) {
+  if (set && def_.input == Input::PointMarker) {
+    // The exercise panel holds the group; other exercises may use its name too.
+    QWidget* panel = parentWidget();
+    while (panel && panel->property("role").toString() != QStringLiteral("panel")) panel = panel->parentWidget();
+    if (!panel) panel = parentWidget();
+    if (panel)
+      for (TPointSlot* other : panel->findChildren<TPointSlot*>())
+        if (other != this && other->def().input == Input::PointMarker && other->def().group == def_.group)
+          other->setSet(false);
+  }
+  setSet(set);
+}
+
+bool TPointSlot::eventFilter(QObject* watched, QEvent* e) {
+  if (watched == label_ && e->type() == QEvent::KeyPress) {
+    auto* k = static_cast<QKeyEvent*>(e);
+    if (commonKey(k)) return true;
+    if (Plain(k) && k->text() == QStringLiteral(".")) {
+      choose(true);
+      return true;
+    }
+    if (k->key() == Qt::Key_Backspace || k->key() == Qt::Key_Delete) {
+      choose(false);
+      return true;
+    }
+  }
   return TSlot::eventFilter(watched, e);
 }
 

@@ -2,8 +2,10 @@
 // The answer slots of a practice page. Every kind of slot is a TSlot made by
 // the factory for its Input: a "?" label the pupil clicks or types into, the
 // spin edit over a number slot, a symbol slot's label, a borrow mark, a radio
-// button, a text box. The form views place slots and read them through TSlot
-// only; a new kind of input is a new factory entry.
+// button, a text box, a fraction, a keypad label, a decimal-point place. The
+// form views place slots and read them through TSlot only; a new kind of
+// input is a new factory entry.
+#include <QAbstractSpinBox>
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -72,9 +74,15 @@ class TSlot : public QWidget {
   void wrote(const QString& shown);
   // Keys every slot shares: Enter, Tab, Shift+Tab. True when handled.
   bool commonKey(QKeyEvent* e);
+  // A text box of the slot: Escape puts back what it held when it took the
+  // focus, the shared keys leave. True when handled.
+  bool boxKey(QLineEdit* box, QEvent* e);
 
   SlotDef def_;
   QString accessibleBase_;
+
+ private:
+  QString boxBefore_;  // a text box's text when it took the focus
 };
 
 // Makes the slot widget of an Input.
@@ -85,17 +93,19 @@ void RegisterSlotWidget(Input input, SlotMaker maker);
 // The slot widget a control belongs to (the control itself or a child of it).
 TSlot* SlotOf(QWidget* control);
 
-// A "?" label with a hidden spin edit over it. Clicking the label (or typing
-// a digit on it) shows the spin edit; each change writes its value into the
-// label (unless the slot writes only on leaving); leaving writes it once
-// more and hides it; Escape hides it and puts the label back as it was.
+// A "?" label with a hidden spin edit over it, of whole numbers or (DecSpin)
+// of decimals. Clicking the label (or typing a digit on it) shows the spin
+// edit; each change writes its value into the label (unless the slot writes
+// only on leaving); leaving writes it once more and hides it; Escape hides it
+// and puts the label back as it was.
 class TNumberSlot : public TSlot {
   Q_OBJECT
  public:
   TNumberSlot(const SlotDef& def, QWidget* parent = nullptr);
 
   TSlotLabel* label() const { return label_; }
-  QSpinBox* editor() const { return spin_; }
+  // A QSpinBox, or a QDoubleSpinBox for decimals.
+  QAbstractSpinBox* editor() const { return spin_; }
   void openEditor();
   void closeEditor() override;
   QString text() const override { return label_->text(); }
@@ -110,9 +120,12 @@ class TNumberSlot : public TSlot {
  private:
   void write();
   void cancel();
+  // The editor's value as the label shows it ("12", "2.5").
+  QString valueText() const;
+  void toLowest();
 
   TSlotLabel* label_;
-  QSpinBox* spin_;
+  QAbstractSpinBox* spin_;
   bool writeOnLeave_;
   QString before_;  // the label's text when the editor opened
 };
@@ -213,6 +226,100 @@ class TTextSlot : public TSlot {
 
  private:
   QLineEdit* edit_;
+};
+
+// A fraction: a box for the numerator over a box for the denominator. Enter
+// or "/" in the numerator goes on to the denominator; Tab and Shift+Tab step
+// between the two boxes before leaving the slot.
+class TFractionSlot : public TSlot {
+  Q_OBJECT
+ public:
+  TFractionSlot(const SlotDef& def, QWidget* parent = nullptr);
+
+  QLineEdit* numerator() const { return num_; }
+  QLineEdit* denominator() const { return den_; }
+  QString text() const override;
+  void setText(const QString& text) override;
+  void clear(bool) override { setText(QString()); }
+  QWidget* focusTarget() const override { return num_; }
+  void setLimit(int digits) override;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* e) override;
+
+ private:
+  void announce();
+
+  QLineEdit* num_;
+  QLineEdit* den_;
+};
+
+// The label as the keypad writes it: every write, through the keypad's
+// "text" property too, is announced.
+class TKeypadLabel : public TSlotLabel {
+  Q_OBJECT
+  Q_PROPERTY(QString text READ text WRITE write)
+ public:
+  using TSlotLabel::TSlotLabel;
+  void write(const QString& text);
+ signals:
+  void written(const QString& text);
+};
+
+// A "?" label bound to the simple keypad: a click (or Space) opens the keypad
+// window under it; the keys the keypad has, typed on the label, go straight
+// in, Backspace takes one back, Delete clears; Escape puts back what the
+// label held when it took the focus.
+class TKeypadSlot : public TSlot {
+  Q_OBJECT
+ public:
+  TKeypadSlot(const SlotDef& def, QWidget* parent = nullptr);
+
+  TKeypadLabel* label() const { return label_; }
+  QString text() const override { return label_->text(); }
+  void setText(const QString& text) override { label_->write(text); }
+  void clear(bool) override;
+  void closeEditor() override;
+  QWidget* focusTarget() const override { return label_; }
+  void setLimit(int chars) override { limit_ = chars > 0 ? chars : def_.maxLen; }
+  // The keypad window opens for this slot.
+  void openKeypad();
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* e) override;
+
+ private:
+  TKeypadLabel* label_;
+  int limit_;
+  QString before_;  // the text when the label took the focus
+};
+
+// A place for the decimal point: a toggle (blank <-> ".") or one marker of
+// an exclusive group (a small "?" that becomes "." and clears the others of
+// its group in the same exercise). Click or Space switches it, "." sets it,
+// Backspace or Delete clears it.
+class TPointSlot : public TSlot {
+  Q_OBJECT
+ public:
+  TPointSlot(const SlotDef& def, QWidget* parent = nullptr);
+
+  TSlotLabel* label() const { return label_; }
+  bool isSet() const { return set_; }
+  QString text() const override { return set_ ? QStringLiteral(".") : QString(); }
+  void setText(const QString& text) override { setSet(text == QStringLiteral(".")); }
+  void clear(bool) override { setSet(false); }
+  QWidget* focusTarget() const override { return label_; }
+  void setSet(bool set);
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* e) override;
+
+ private:
+  // Sets the point here by the pupil's hand: the group's others clear.
+  void choose(bool set);
+
+  TSlotLabel* label_;
+  bool set_ = false;
 };
 
 }  // namespace lumadi::practice
