@@ -61,9 +61,23 @@ QWidget* namedPanel(const char* name, QWidget* parent = nullptr) {
 }
 
 // A splitter over `parts`; the part at `stretch` takes what the others leave.
-QSplitter* splitter(const char* name, Qt::Orientation orientation, std::initializer_list<QWidget*> parts, int stretch,
+// The main splitter: it calls `laidOut` each time it has shared out a new width.
+class RegionSplitter : public QSplitter {
+ public:
+  explicit RegionSplitter(std::function<void()> laidOut) : QSplitter(Qt::Horizontal), laidOut_(std::move(laidOut)) {}
+
+ protected:
+  void resizeEvent(QResizeEvent* event) override {
+    QSplitter::resizeEvent(event);
+    laidOut_();
+  }
+
+ private:
+  std::function<void()> laidOut_;
+};
+
+QSplitter* splitter(QSplitter* s, const char* name, std::initializer_list<QWidget*> parts, int stretch,
                     const QList<int>& sizes) {
-  auto* s = new QSplitter(orientation);
   s->setObjectName(name);
   s->setChildrenCollapsible(false);
   for (QWidget* part : parts) s->addWidget(part);
@@ -162,7 +176,8 @@ void TfrmKOBMath::buildForm() {
   connect(dxRibbon1, &TRibbon::aboutRequested, this, &TfrmKOBMath::aboutCommand);
   connect(dxRibbon1, &TRibbon::exitRequested, this, &QWidget::close);
 
-  splMain_ = splitter("splMain", Qt::Horizontal, {buildLeftRegion(), buildCenterRegion(), buildRightRegion()}, 1,
+  splMain_ = splitter(new RegionSplitter([this] { fitRegions(); }), "splMain",
+                      {buildLeftRegion(), buildCenterRegion(), buildRightRegion()}, 1,
                       {281, 1280 - 281 - 292, 292});
   // The side panes give up room with the centre when the window narrows, and
   // can be dragged shut or hidden with their buttons; the centre never closes.
@@ -173,6 +188,7 @@ void TfrmKOBMath::buildForm() {
   splMain_->setCollapsible(2, true);
   splMain_->setCollapsible(1, false);
   connect(splMain_, &QSplitter::splitterMoved, this, [this] {
+    regionsDragged_ = true;
     QList<int> sizes = splMain_->sizes();
     btnLeftPane_->setChecked(sizes.value(0) > 0);
     btnRightPane_->setChecked(sizes.value(2) > 0);
@@ -343,7 +359,7 @@ QWidget* TfrmKOBMath::buildStoryPage() {
   pnlLeftQuWei->hide();
   pnlRightQuWei = namedPanel("pnlRightQuWei");
   fillLayout(pnlRightQuWei);
-  splChm_QuWei = splitter("splChm_QuWei", Qt::Horizontal, {pnlLeftQuWei, pnlRightQuWei}, 1, {225, 800});
+  splChm_QuWei = splitter(new QSplitter(Qt::Horizontal), "splChm_QuWei", {pnlLeftQuWei, pnlRightQuWei}, 1, {225, 800});
   fillLayout(page)->addWidget(splChm_QuWei);
   return page;
 }
@@ -391,7 +407,7 @@ QWidget* TfrmKOBMath::buildRightRegion() {
   auto* bottom = namedPanel("pnlRightBottom");
   bottom->setMinimumHeight(120);
   fillLayout(bottom)->addWidget(buildStoriesPanel());
-  fillLayout(right)->addWidget(splitter("splRight", Qt::Vertical, {FuZhuToolPage, bottom}, 0, {600, 187}));
+  fillLayout(right)->addWidget(splitter(new QSplitter(Qt::Vertical), "splRight", {FuZhuToolPage, bottom}, 0, {600, 187}));
   return right;
 }
 
@@ -628,6 +644,7 @@ void TfrmKOBMath::InitWorkspace() {
     // below them scrolls only up and down.
     const int bar = scrlbxCalendar->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, scrlbxCalendar);
     scrlbxCalendar->setMinimumWidth(calendar->width() + bar + 2 * scrlbxCalendar->frameWidth());
+    fitRegions();
   }
   CenterCalendar();
   for (auto* frame : gradeFrames_)
@@ -642,6 +659,21 @@ void TfrmKOBMath::InitWorkspace() {
 void TfrmKOBMath::start() {
   if (QScreen* s = screen()) setGeometry(s->availableGeometry());
   showMaximized();
+}
+
+// The right region keeps its usual width (never less than the calendar
+// needs); the centre has room for a practice page (560 px) before the left
+// region grows back to its usual width. On a 1024-pixel screen the left
+// region gives up its room first.
+void TfrmKOBMath::fitRegions() {
+  constexpr int kLeftWidth = 281, kRightWidth = 292, kPageRoom = 560;
+  if (!splMain_) return;
+  QList<int> sizes = splMain_->sizes();
+  if (regionsDragged_ || sizes.size() != 3 || sizes[0] == 0 || sizes[2] == 0) return;  // a hidden pane stays so
+  const int total = sizes[0] + sizes[1] + sizes[2];
+  const int right = std::max(kRightWidth, splMain_->widget(2)->minimumSizeHint().width());
+  const int left = std::clamp(total - right - kPageRoom, splMain_->widget(0)->minimumWidth(), kLeftWidth);
+  splMain_->setSizes({left, total - left - right, right});
 }
 
 void TfrmKOBMath::showEvent(QShowEvent* event) {

@@ -185,4 +185,7 @@ class TfrmKOBMath : public QMainWindow, public lumadi::IShellHost {
   QPointer<QAbstractItemView> storyTree_;
   std::function<void(const QModelIndex&)> openStory_;
   bool shownOnce_ = false;
+  bool regionsDragged_ = false;  // the pupil moved a divider: the regions keep their widths
+  // Region widths for the window's width, until the pupil drags a divider.
+  void fitRegions();
 };

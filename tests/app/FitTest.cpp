@@ -1,7 +1,8 @@
 // At 1024×768 and at 1600×1000 every control of the welcome page, the ribbon,
-// the tools, the calendar, the games and the settings dialog can be seen and
-// reached, in place or by scrolling. Screenshots of the small size are
-// written to the build folder for a person to look at.
+// the side regions, the scratch paper, the tools, the calendar, the games and
+// the settings dialog can be seen and reached, in place or by scrolling.
+// Screenshots of the small size are written to the build folder for a person
+// to look at.
 #include <QDir>
 #include <QTabBar>
 #include <QScrollArea>
@@ -79,7 +80,22 @@ class FitTest : public QObject {
       check("ribbon tab " + row->tabText(i), ribbon);
     }
 
+    // The left region's pages: history, courseware, games, knowledge books.
+    auto* left = w.findChild<QTabWidget*>("ReSourcePage");
+    for (int i = 0; i < left->count(); ++i) {
+      left->setCurrentIndex(i);
+      check("left region " + left->tabText(i));
+    }
+
     auto* side = w.findChild<QTabWidget*>("FuZhuToolPage");
+    side->setCurrentIndex(0);
+    auto* scratchTabs = w.findChild<QTabWidget*>("pcCaoGaoZhiSet");
+    for (int i = 0; i < scratchTabs->count(); ++i) {
+      scratchTabs->setCurrentIndex(i);
+      QVERIFY2(reach::WhyTabsCutOff(scratchTabs->tabBar()).isEmpty(),
+               qPrintable(reach::WhyTabsCutOff(scratchTabs->tabBar())));
+      check("scratch paper " + scratchTabs->tabText(i));
+    }
     side->setCurrentIndex(1);
     for (int tag = 2; tag <= 12; ++tag) {
       w.ShowTool(tag);
@@ -103,9 +119,18 @@ class FitTest : public QObject {
     QVERIFY(!calendarArea->horizontalScrollBar()->isVisible());
     calendar->SetExtended(false);
 
+    // Every game the games pane offers.
     auto* host = w.findChild<TframeGameTemplate*>();
+    auto* gamesPane = w.findChild<QWidget*>("GamesPage");
+    int games = 0;
+    for (auto* button : gamesPane->findChildren<QToolButton*>()) {
+      if (button->isHidden() || button->property("Tag").isNull()) continue;
+      button->click();
+      check("game " + button->text());
+      ++games;
+    }
+    QVERIFY(games >= 2);
     w.findChild<QToolButton*>("btn24PointGame")->click();
-    check("24-point");
     shot(&w, size, "24point");
     w.findChild<QToolButton*>("btnMineSweepingGame")->click();
     for (auto level : {lumadi::mines::Level::Beginner, lumadi::mines::Level::Expert, lumadi::mines::Level::Professional}) {
