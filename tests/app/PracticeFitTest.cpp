@@ -171,6 +171,15 @@ class PracticeFitTest : public QObject {
         }
         b->click();
         QTest::qWait(80);
+        // What the picture shows is whole or can be scrolled to.
+        QWidget* page = nullptr;
+        for (QScrollArea* area : w.findChildren<QScrollArea*>())
+          if (area->isVisible() && area->objectName().startsWith(QLatin1String("scr"))) page = area;
+        QVERIFY(page);
+        for (QWidget* c : page->findChildren<QWidget*>())
+          if (c->isVisible() && (qobject_cast<QLabel*>(c) || qobject_cast<QPushButton*>(c)))
+            QVERIFY2(Unreachable(c, &w).isEmpty(), qPrintable(QStringLiteral("%1 %2: %3").arg(
+                         QString::fromLatin1(action), c->objectName(), Unreachable(c, &w))));
         QVERIFY(w.grab().save(QStringLiteral("%1/%2-%3x%4.png").arg(dir, QString::fromLatin1(action)).arg(size.width()).arg(size.height())));
       }
     }

@@ -39,6 +39,7 @@ TFormView::TFormView(const Form& form, QWidget* parent) : QFrame(parent), form_(
 
   bool grid = form.kind == Form::Kind::Grid;
   QWidget* question = grid ? buildGrid(form.cells, false) : buildRow(form.tokens, false);
+  question_ = question;
   rightBox_ = grid ? buildGrid(form.rightCells, true) : buildRow(form.rightTokens, true);
   rightBox_->setObjectName(Q(form.panel + "_R"));
   rightBox_->setAccessibleName(QStringLiteral("正确答案"));
@@ -92,15 +93,30 @@ int TFormView::wideWidth() const {
   int inner = 0;
   for (int i = 0; i < layout()->count(); ++i)
     if (QLayoutItem* item = layout()->itemAt(i); item->layout() != body_) inner = std::max(inner, item->sizeHint().width());
-  int top = body_->itemAt(0)->sizeHint().width(), below = body_->itemAt(1)->sizeHint().width();
+  int top = body_->itemAt(0)->sizeHint().width() + unwrapped(question_);
+  int below = body_->itemAt(1)->sizeHint().width() + unwrapped(rightBox_);
   int row = form_.kind == Form::Kind::Grid ? top + body_->spacing() + below : std::max(top, below);
   return std::max(inner, row) + m.left() + m.right();
+}
+
+int TFormView::unwrapped(QWidget* box) const {
+  if (!narrow_) return 0;
+  int wide = 0;
+  for (const Wrap& w : wraps_)
+    if (w.box == box && w.tail)
+      wide = std::max(wide, w.head->sizeHint().width() + w.line->spacing() + w.tail->sizeHint().width());
+  return std::max(0, wide - box->sizeHint().width());
 }
 
 void TFormView::setNarrow(bool narrow) {
   if (!body_ || narrow == narrow_) return;
   narrow_ = narrow;
   if (form_.kind == Form::Kind::Grid) body_->setDirection(narrow ? QBoxLayout::TopToBottom : QBoxLayout::LeftToRight);
+  for (const Wrap& w : wraps_) w.line->setDirection(narrow ? QBoxLayout::TopToBottom : QBoxLayout::LeftToRight);
+  // The layouts around the changed ones keep their sizes cached: drop them
+  // now, so the page places this form at its new size at once.
+  for (QLayout* l : findChildren<QLayout*>()) l->invalidate();
+  updateGeometry();
 }
 
 QWidget* TFormView::buttonRow() {
@@ -172,22 +188,35 @@ QWidget* TFormView::buildRow(const std::vector<Token>& tokens, bool right) {
   auto* box = new QWidget(this);
   auto* lines = new QVBoxLayout(box);
   lines->setContentsMargins(0, 0, 0, 0);
-  QHBoxLayout* line = nullptr;
+  std::vector<std::vector<const Token*>> split(1);
   for (const Token& t : tokens) {
-    if (t.kind == Token::Kind::Break) {
-      line = nullptr;
-      continue;
-    }
-    if (!line) {
-      line = new QHBoxLayout;
-      line->setSpacing(10);
-      line->addStretch();
-      lines->addLayout(line);
-    }
-    line->addWidget(buildToken(t, right, box), 0, Qt::AlignVCenter);
+    if (t.kind == Token::Kind::Break) split.emplace_back();
+    else split.back().push_back(&t);
   }
-  for (int i = 0; i < lines->count(); ++i)
-    if (auto* l = qobject_cast<QHBoxLayout*>(lines->itemAt(i)->layout())) l->addStretch();
+  for (const std::vector<const Token*>& tokensOfLine : split) {
+    if (tokensOfLine.empty()) continue;
+    // The line may break before its last "=" (not before its first token).
+    size_t at = 0;
+    for (size_t i = 1; i < tokensOfLine.size(); ++i)
+      if (tokensOfLine[i]->kind == Token::Kind::Text && tokensOfLine[i]->text == "=") at = i;
+    Wrap w{box, new QBoxLayout(QBoxLayout::LeftToRight), new QHBoxLayout, at ? new QHBoxLayout : nullptr};
+    for (QBoxLayout* part : {static_cast<QBoxLayout*>(w.head), static_cast<QBoxLayout*>(w.tail), w.line})
+      if (part) part->setSpacing(10);
+    for (size_t i = 0; i < tokensOfLine.size(); ++i)
+      (at && i >= at ? w.tail : w.head)->addWidget(buildToken(*tokensOfLine[i], right, box), 0, Qt::AlignVCenter);
+    w.line->addLayout(w.head);
+    w.line->setAlignment(w.head, Qt::AlignHCenter);
+    if (w.tail) {
+      w.line->addLayout(w.tail);
+      w.line->setAlignment(w.tail, Qt::AlignHCenter);
+      wraps_.push_back(w);
+    }
+    auto* centred = new QHBoxLayout;
+    centred->addStretch();
+    centred->addLayout(w.line);
+    centred->addStretch();
+    lines->addLayout(centred);
+  }
   return box;
 }
 

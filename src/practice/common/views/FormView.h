@@ -56,7 +56,8 @@ class TFormView : public QFrame {
   // Puts the keyboard focus on the first shown slot still showing "?" (or
   // the first shown slot). False when the form has none.
   bool focusFirstSlot();
-  // Narrow: a written form's right-answer copy goes below it, not beside.
+  // Narrow: a written form's right-answer copy goes below it, not beside;
+  // a long line of a row form breaks before its last "=".
   void setNarrow(bool narrow);
   bool isNarrow() const { return narrow_; }
   // The width the form takes with a written form's copy beside it.
@@ -91,7 +92,19 @@ class TFormView : public QFrame {
   // Runs `change` with the radio groups open (a checked radio can be cleared).
   void withGroupsOpen(const std::function<void()>& change);
 
+  // A line of a row form that breaks before its last "=" when narrow.
+  struct Wrap {
+    QWidget* box;          // the question or the right-answer row
+    QBoxLayout* line;      // head and tail side by side, or one above the other
+    QHBoxLayout* head;
+    QHBoxLayout* tail;
+  };
+  // How much wider `box` is with its lines unbroken.
+  int unwrapped(QWidget* box) const;
+
   Form form_;
+  std::vector<Wrap> wraps_;
+  QWidget* question_ = nullptr;
   std::map<std::string, QLabel*> labels_;  // named question and R labels
   std::map<std::string, QRadioButton*> radiosR_;  // right copy of radio slots
   std::map<std::string, TSlot*> named_;       // slot name -> its slot
