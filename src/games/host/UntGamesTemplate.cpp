@@ -12,6 +12,7 @@
 #include "GameFrame.h"
 #include "Unt24Point_Game.h"
 #include "UntMineSweeping.h"
+#include "UntShuDuGame.h"
 
 using lumadi::IGameFrame;
 
@@ -50,7 +51,7 @@ const PageDef kPages[TframeGameTemplate::kPageCount] = {
     {"Page08_ErLuoSiFangKuai", "JvPanel8", "俄罗斯方块", Hosting::Window, nullptr},
     {"Page09_GuoJiXiangQi", "JvPanel9", "国际象棋", Hosting::Frame, nullptr, true},
     {"Page10_ZhongGuoXiangQi", "JvPanel10", "中国象棋", Hosting::Window, nullptr},
-    {"Page11_ShuDuJiuGongGe", "JvPanel11", "数字九宫格", Hosting::Window, nullptr},
+    {"Page11_ShuDuJiuGongGe", "JvPanel11", "数字九宫格", Hosting::Window, make<TfrmShuDuGame>},
 };
 const char* kTag = "Tag";
 }  // namespace
