@@ -543,6 +543,43 @@ class PracticeViewsTest : public QObject {
     QCOMPARE(figure->accessibleName(), QStringLiteral("分解图：一个数分成两个数"));
   }
 
+  // Short of width, a long line breaks before its last "=": the answer part
+  // goes below the expression, and the width the form asks for stays at
+  // least that of the unbroken line (so the page never flips between the two).
+  void aLongLineBreaksBeforeItsLastEquals() {
+    SlotDef a, b;
+    a.name = "lblF1";
+    a.editor = "edtF1";
+    b.name = "lblF2";
+    b.editor = "edtF2";
+    TFormView view(FormBuilder(Form::Kind::Row, "pnlLong")
+                       .text("lblS1", "66").text("", "+").text("", "66").text("", "+").text("", "66").text("", "+")
+                       .text("", "66").text("", "=").text("lblS3", "264")
+                       .text("lblEq", "=").slot(a).text("", "×").slot(b)
+                       .buttons("btnLongNext", "btnLongOK", "btnLongRight")
+                       .build());
+    view.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&view));
+    auto* first = Find<QLabel>(&view, "lblS1");
+    auto* eq = Find<QLabel>(&view, "lblEq");
+    auto* last = Find<QLabel>(&view, "lblF2");
+    int wide = view.wideWidth();
+    auto rowOf = [&](QWidget* w) { return w->mapTo(&view, QPoint(0, w->height() / 2)).y(); };
+    QCOMPARE(rowOf(eq), rowOf(first));
+    view.setNarrow(true);
+    view.adjustSize();
+    QTRY_VERIFY(rowOf(eq) > rowOf(first) + first->height() / 2);
+    QCOMPARE(rowOf(last), rowOf(eq));
+    QVERIFY(view.width() < wide);
+    // Broken, it still asks for at least the unbroken width: the page keeps
+    // it broken until there is room for the whole line.
+    QVERIFY(view.wideWidth() >= wide);
+    view.setNarrow(false);
+    view.adjustSize();
+    QTRY_COMPARE(rowOf(eq), rowOf(first));
+    QCOMPARE(view.width(), wide);
+  }
+
   // A lesson without exercises says they are coming.
   void unbuiltModuleShowsItsCard() {
     Sample s;
