@@ -1,8 +1,10 @@
 #include "AppServices.h"
 
 #include <QApplication>
+#include <QIcon>
 #include <QMessageBox>
 
+#include "AppIdentity.h"
 #include "IniFile.h"
 #include "Paths.h"
 #include "UntIniLanguage.h"
@@ -15,7 +17,14 @@
 
 namespace lumadi {
 
-void SetUpApplication() { QApplication::setApplicationName(QStringLiteral("Lumadi")); }
+void SetUpApplication() {
+  QApplication::setApplicationName(QString::fromLatin1(kAppName));
+  // The desktop matches windows to the menu entry by this id (Wayland) and
+  // the window class (X11, the entry's StartupWMClass); the icon comes from
+  // the installed theme and is simply absent in the build folder.
+  QGuiApplication::setDesktopFileName(QString::fromLatin1(kAppId));
+  QApplication::setWindowIcon(QIcon::fromTheme(QString::fromLatin1(kAppId)));
+}
 
 namespace {
 // Qt 6 names file types in the file dialogs under a context its Chinese
@@ -81,7 +90,7 @@ AppServices::AppServices() {
   // The settings file is read once, for every reader of it.
   const IniFile settings = IniFile::load(Paths::settingsRead());
   config_ = std::make_unique<TParamConfig>(settings);
-  language_ = std::make_unique<TMyIniLanguage>(settings, Paths::appDir());
+  language_ = std::make_unique<TMyIniLanguage>(settings, Paths::resourceDir());
   SetParamConfig(config_.get());
   SetLanguage(language_.get());
 }

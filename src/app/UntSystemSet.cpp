@@ -4,6 +4,7 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDialogButtonBox>
+#include <QFileInfo>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
@@ -11,9 +12,11 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QScreen>
+#include <QStandardPaths>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
+#include "AppIdentity.h"
 #include "ApplySkin.h"
 #include "AutoStart.h"
 #include "SkinTable.h"
@@ -22,8 +25,6 @@
 using lumadi::ParamConfig;
 
 namespace {
-
-constexpr const char* kAppTitle = "Lumadi";
 
 QIcon skinPreview(int n) {
   auto c = *lumadi::SkinSchemeColors(n);
@@ -177,11 +178,19 @@ TfrmSystemSet::TfrmSystemSet(QWidget* parent) : QDialog(parent) {
   centreOnDesktop(this);
 }
 
-QString TfrmSystemSet::AutoStartCommand() { return QCoreApplication::applicationFilePath(); }
+// A program found on the search path by its own name (the installed one)
+// starts by that name, exactly as its menu entry does; any other copy, such as
+// one in a build folder, by its full path.
+QString TfrmSystemSet::AutoStartCommand() {
+  const QFileInfo self(QCoreApplication::applicationFilePath());
+  const QString onPath = QStandardPaths::findExecutable(self.fileName());
+  if (!onPath.isEmpty() && QFileInfo(onPath).canonicalFilePath() == self.canonicalFilePath()) return self.fileName();
+  return self.filePath();
+}
 
 void TfrmSystemSet::refreshAutoStart() {
   chkStartWhenSystemRun->setChecked(
-      lumadi::ReadAutoStart(kAppTitle, AutoStartCommand().toStdString(), autoStartDir_.toStdString()));
+      lumadi::ReadAutoStart(lumadi::kAppId, AutoStartCommand().toStdString(), autoStartDir_.toStdString()));
 }
 
 void TfrmSystemSet::imgComboBoxPiFuChange(int index) {
@@ -212,7 +221,7 @@ void TfrmSystemSet::btnOKClick() {
                     &cfg.WrongVoice, &cfg.RightAnmt, &cfg.WrongAnmt};
   for (int i = 0; i < 7; ++i) *flags[i] = chkFeedback[i]->isChecked();
   cfg.RunStartSystem = chkStartWhenSystemRun->isChecked();
-  lumadi::WriteAutoStart(cfg.RunStartSystem, kAppTitle, AutoStartCommand().toStdString(), autoStartDir_.toStdString());
+  lumadi::WriteAutoStart(cfg.RunStartSystem, lumadi::kAppId, AutoStartCommand().toStdString(), autoStartDir_.toStdString());
   cfg.Save();
   cfg.SaveLangID(cmbLanguage->currentData().toInt());
   accept();

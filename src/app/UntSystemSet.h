@@ -20,6 +20,8 @@ class TfrmSystemSet : public QDialog {
 
   // Where start at log-in is written (tests point it elsewhere).
   void setAutoStartDir(const QString& dir) { autoStartDir_ = dir; refreshAutoStart(); }
+  // The Exec= of the entry: the program name when it runs from the search
+  // path (as the installed menu entry starts it), else its full path.
   static QString AutoStartCommand();
 
   void imgComboBoxPiFuChange(int index);

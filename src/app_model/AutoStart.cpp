@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "AppIdentity.h"
 #include "IniFile.h"
 #include "Paths.h"
 
@@ -35,23 +36,23 @@ bool printable(std::string_view command) {
 }
 }  // namespace
 
-bool WriteAutoStart(bool enable, std::string_view name, const std::string& command, const std::filesystem::path& dir) {
-  if (dir.empty() || !Paths::isSafeComponent(name)) return false;
-  auto file = dir / (std::string(name) + ".desktop");
+bool WriteAutoStart(bool enable, std::string_view id, const std::string& command, const std::filesystem::path& dir) {
+  if (dir.empty() || !Paths::isSafeComponent(id)) return false;
+  auto file = dir / (std::string(id) + ".desktop");
   std::error_code ec;
   if (!enable) {
     std::filesystem::remove(file, ec);
     return !ec;
   }
   if (!printable(command)) return false;
-  std::string entry = "[Desktop Entry]\nType=Application\nName=" + std::string(name) +
-                      "\nExec=" + DesktopExecValue(command) + "\nX-GNOME-Autostart-enabled=true\n";
+  std::string entry = "[Desktop Entry]\nType=Application\nName=" + std::string(kAppName) + "\nIcon=" +
+                      std::string(id) + "\nExec=" + DesktopExecValue(command) + "\nX-GNOME-Autostart-enabled=true\n";
   return WriteFileAtomically(file, entry);
 }
 
-bool ReadAutoStart(std::string_view name, const std::string& command, const std::filesystem::path& dir) {
-  if (dir.empty() || !Paths::isSafeComponent(name) || !printable(command)) return false;
-  auto bytes = ReadFileBytes(dir / (std::string(name) + ".desktop"), 1u << 16);
+bool ReadAutoStart(std::string_view id, const std::string& command, const std::filesystem::path& dir) {
+  if (dir.empty() || !Paths::isSafeComponent(id) || !printable(command)) return false;
+  auto bytes = ReadFileBytes(dir / (std::string(id) + ".desktop"), 1u << 16);
   if (!bytes) return false;
   // Exec values are case-sensitive: look the key up directly, not through IniFile's folding.
   auto ini = IniFile::parse(*bytes);

@@ -5,17 +5,18 @@
 
 namespace lumadi {
 
-// Start at log-in through an XDG autostart entry "<name>.desktop".
+// Start at log-in through an XDG autostart entry "<id>.desktop"; the program
+// uses its desktop-file id (kAppId), so the entry matches its menu entry.
 // `dir` defaults to $XDG_CONFIG_HOME/autostart (~/.config/autostart).
 std::filesystem::path AutoStartDir();
 
 // enable: write the entry running `command`; otherwise remove it.
-bool WriteAutoStart(bool enable, std::string_view name, const std::string& command,
+bool WriteAutoStart(bool enable, std::string_view id, const std::string& command,
                     const std::filesystem::path& dir = AutoStartDir());
 
 // True exactly when the entry exists and its Exec= line equals the one
 // WriteAutoStart writes for `command` (exact, case-sensitive).
-bool ReadAutoStart(std::string_view name, const std::string& command,
+bool ReadAutoStart(std::string_view id, const std::string& command,
                    const std::filesystem::path& dir = AutoStartDir());
 
 // The Exec= value for a program path: quoted as the desktop-entry rules ask

@@ -10,14 +10,14 @@ namespace {
 TMyIniLanguage* gLanguage = nullptr;
 }
 
-TMyIniLanguage::TMyIniLanguage() : TMyIniLanguage(Paths::settingsRead(), Paths::appDir()) {}
+TMyIniLanguage::TMyIniLanguage() : TMyIniLanguage(Paths::settingsRead(), Paths::resourceDir()) {}
 
-TMyIniLanguage::TMyIniLanguage(const std::filesystem::path& settingsFile, const std::filesystem::path& appDir)
-    : TMyIniLanguage(IniFile::load(settingsFile), appDir) {}
+TMyIniLanguage::TMyIniLanguage(const std::filesystem::path& settingsFile, const std::filesystem::path& resourceDir)
+    : TMyIniLanguage(IniFile::load(settingsFile), resourceDir) {}
 
-TMyIniLanguage::TMyIniLanguage(const IniFile& settings, const std::filesystem::path& appDir) {
+TMyIniLanguage::TMyIniLanguage(const IniFile& settings, const std::filesystem::path& resourceDir) {
   langId_ = NormaliseLangID(settings.readInteger("Language", "LangID", 0));
-  file_ = IniFile::load(appDir / "Language" / std::to_string(langId_) / "Language.ini");
+  file_ = IniFile::load(resourceDir / "Language" / std::to_string(langId_) / "Language.ini");
 }
 
 int TMyIniLanguage::NormaliseLangID(long long stored) {

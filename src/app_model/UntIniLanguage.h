@@ -14,9 +14,9 @@ class TMyIniLanguage {
   // LangID from section "Language" of the settings file; the language file
   // from the folder holding "Language\".
   TMyIniLanguage();
-  TMyIniLanguage(const std::filesystem::path& settingsFile, const std::filesystem::path& appDir);
+  TMyIniLanguage(const std::filesystem::path& settingsFile, const std::filesystem::path& resourceDir);
   // LangID from the settings file already read.
-  TMyIniLanguage(const IniFile& settings, const std::filesystem::path& appDir);
+  TMyIniLanguage(const IniFile& settings, const std::filesystem::path& resourceDir);
 
   // 1033, 2052 or 1028; any other stored value becomes 1033.
   int LangID() const { return langId_; }

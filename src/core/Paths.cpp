@@ -5,10 +5,19 @@
 #include <cstdlib>
 #include <string>
 
+// Where `cmake --install` puts the read-only files and the helper programs,
+// relative to the installed executable's folder.
+#ifndef LUMADI_INSTALLED_DATA_DIR
+#define LUMADI_INSTALLED_DATA_DIR "../share/lumadi"
+#endif
+#ifndef LUMADI_INSTALLED_LIBEXEC_DIR
+#define LUMADI_INSTALLED_LIBEXEC_DIR "../libexec/lumadi"
+#endif
+
 namespace lumadi::Paths {
 
 namespace {
-std::filesystem::path gApp, gData;
+std::filesystem::path gResources, gData;
 
 std::filesystem::path realAppDir() {
   std::error_code ec;
@@ -28,6 +37,13 @@ std::filesystem::path cacheHome() {
   return std::filesystem::temp_directory_path();
 }
 
+// Every copy ships its language texts, so their folder marks where the
+// read-only files are.
+bool holdsResources(const std::filesystem::path& dir) {
+  std::error_code ec;
+  return std::filesystem::is_directory(dir / "Language", ec);
+}
+
 std::filesystem::path join(const std::filesystem::path& base, std::string_view rel) {
   std::string r(rel);
   for (char& c : r)
@@ -38,8 +54,41 @@ std::filesystem::path join(const std::filesystem::path& base, std::string_view r
 }  // namespace
 
 std::filesystem::path appDir() {
-  if (!gApp.empty()) return gApp;
   static const std::filesystem::path dir = realAppDir();
+  return dir;
+}
+
+std::vector<std::filesystem::path> xdgDataDirs() {
+  std::vector<std::filesystem::path> dirs;
+  if (const char* x = std::getenv("XDG_DATA_HOME"); x && *x)
+    dirs.emplace_back(x);
+  else if (const char* h = std::getenv("HOME"); h && *h)
+    dirs.push_back(std::filesystem::path(h) / ".local/share");
+  const char* list = std::getenv("XDG_DATA_DIRS");
+  std::string rest = list && *list ? list : "/usr/local/share:/usr/share";
+  for (size_t start = 0; start <= rest.size();) {
+    size_t end = rest.find(':', start);
+    if (end == std::string::npos) end = rest.size();
+    // Relative entries are invalid by the XDG rules and ignored.
+    if (end > start && rest[start] == '/') dirs.emplace_back(rest.substr(start, end - start));
+    start = end + 1;
+  }
+  return dirs;
+}
+
+std::filesystem::path findResourceDir(const std::filesystem::path& exeDir,
+                                      const std::vector<std::filesystem::path>& dataDirs) {
+  if (holdsResources(exeDir)) return exeDir;
+  if (auto installed = (exeDir / LUMADI_INSTALLED_DATA_DIR).lexically_normal(); holdsResources(installed))
+    return installed;
+  for (const auto& d : dataDirs)
+    if (holdsResources(d / "lumadi")) return d / "lumadi";
+  return exeDir;  // nothing found: texts show as missing, files resolve beside the executable as before
+}
+
+std::filesystem::path resourceDir() {
+  if (!gResources.empty()) return gResources;
+  static const std::filesystem::path dir = findResourceDir(appDir(), xdgDataDirs());
   return dir;
 }
 
@@ -47,7 +96,7 @@ std::filesystem::path dataDir() {
   if (!gData.empty()) return gData;
   static const std::filesystem::path dir = [] {
     auto app = appDir();
-    if (::access(app.c_str(), W_OK) == 0) return app;
+    if (resourceDir() == app && ::access(app.c_str(), W_OK) == 0) return app;
     auto d = configHome() / "Lumadi";
     std::error_code ec;
     std::filesystem::create_directories(d, ec);
@@ -59,7 +108,7 @@ std::filesystem::path dataDir() {
 std::filesystem::path configDir() { return configHome() / "Lumadi"; }
 std::filesystem::path cacheDir() { return cacheHome() / "Lumadi"; }
 
-std::filesystem::path asset(std::string_view relative) { return join(appDir(), relative); }
+std::filesystem::path asset(std::string_view relative) { return join(resourceDir(), relative); }
 std::filesystem::path writable(std::string_view relative) { return join(dataDir(), relative); }
 
 std::filesystem::path readable(std::string_view relative) {
@@ -68,8 +117,15 @@ std::filesystem::path readable(std::string_view relative) {
   return std::filesystem::exists(w, ec) ? w : asset(relative);
 }
 
-void overrideForTesting(const std::filesystem::path& app, const std::filesystem::path& data) {
-  gApp = app;
+std::filesystem::path program(std::string_view name) {
+  auto built = appDir() / "Tool" / std::string(name);
+  std::error_code ec;
+  if (std::filesystem::exists(built, ec)) return built;
+  return (appDir() / LUMADI_INSTALLED_LIBEXEC_DIR / std::string(name)).lexically_normal();
+}
+
+void overrideForTesting(const std::filesystem::path& resources, const std::filesystem::path& data) {
+  gResources = resources;
   gData = data;
 }
 

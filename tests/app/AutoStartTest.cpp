@@ -4,6 +4,7 @@
 
 #include <fstream>
 
+#include "AppIdentity.h"
 #include "TempDir.h"
 
 using namespace lumadi;
@@ -11,23 +12,24 @@ using namespace lumadi;
 TEST(AutoStart, WriteReadAndRemove) {
   TempDir dir;
   const std::string exe = "/opt/lumadi/lumadi";
-  EXPECT_FALSE(ReadAutoStart("Lumadi", exe, dir.path()));
-  ASSERT_TRUE(WriteAutoStart(true, "Lumadi", exe, dir.path()));
-  EXPECT_TRUE(ReadAutoStart("Lumadi", exe, dir.path()));
-  EXPECT_FALSE(ReadAutoStart("Lumadi", "/opt/Lumadi/lumadi", dir.path()));  // case matters
-  EXPECT_FALSE(ReadAutoStart("Lumadi", "/usr/bin/lumadi", dir.path()));     // registered elsewhere
-  ASSERT_TRUE(WriteAutoStart(false, "Lumadi", exe, dir.path()));
-  EXPECT_FALSE(std::filesystem::exists(dir / "Lumadi.desktop"));
-  EXPECT_FALSE(ReadAutoStart("Lumadi", exe, dir.path()));
+  EXPECT_FALSE(ReadAutoStart(kAppId, exe, dir.path()));
+  ASSERT_TRUE(WriteAutoStart(true, kAppId, exe, dir.path()));
+  EXPECT_TRUE(ReadAutoStart(kAppId, exe, dir.path()));
+  EXPECT_FALSE(ReadAutoStart(kAppId, "/opt/Lumadi/lumadi", dir.path()));  // case matters
+  EXPECT_FALSE(ReadAutoStart(kAppId, "/usr/bin/lumadi", dir.path()));     // registered elsewhere
+  ASSERT_TRUE(WriteAutoStart(false, kAppId, exe, dir.path()));
+  EXPECT_FALSE(std::filesystem::exists(dir / (std::string(kAppId) + ".desktop")));
+  EXPECT_FALSE(ReadAutoStart(kAppId, exe, dir.path()));
 }
 
 TEST(AutoStart, PathsWithSpacesStayOneArgumentAndNamesStayInTheFolder) {
   TempDir dir;
   const std::string exe = "/home/pupil/My Apps/lumadi $HOME;rm";
-  ASSERT_TRUE(WriteAutoStart(true, "Lumadi", exe, dir.path()));
-  EXPECT_TRUE(ReadAutoStart("Lumadi", exe, dir.path()));
-  std::ifstream in(dir / "Lumadi.desktop");
+  ASSERT_TRUE(WriteAutoStart(true, kAppId, exe, dir.path()));
+  EXPECT_TRUE(ReadAutoStart(kAppId, exe, dir.path()));
+  std::ifstream in(dir / (std::string(kAppId) + ".desktop"));
   std::string all((std::istreambuf_iterator<char>(in)), {});
   EXPECT_NE(all.find("Exec=\"/home/pupil/My Apps/lumadi \\\\$HOME;rm\""), std::string::npos) << all;
+  EXPECT_NE(all.find("\nName=Lumadi\nIcon=" + std::string(kAppId) + "\n"), std::string::npos) << all;
   EXPECT_FALSE(WriteAutoStart(true, "../evil", exe, dir.path()));
 }

@@ -8,6 +8,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include "AppIdentity.h"
 #include "ApplySkin.h"
 #include "IniFile.h"
 #include "UntSystemSet.h"
@@ -78,7 +79,7 @@ class SystemSetTest : public QObject {
     QCOMPARE(dlg.result(), int(QDialog::Accepted));
     QCOMPARE(int(cfg_->PiFuStyle), 8);
     QVERIFY(cfg_->NextVoice && cfg_->ShowSemester[5] && cfg_->RunStartSystem);
-    QVERIFY(lumadi::ReadAutoStart("Lumadi", TfrmSystemSet::AutoStartCommand().toStdString(),
+    QVERIFY(lumadi::ReadAutoStart(lumadi::kAppId, TfrmSystemSet::AutoStartCommand().toStdString(),
                                   autostart().toStdString()));
     QCOMPARE(lumadi::IniFile::load(file()).readInteger("SystemSet", "PiFuStyle", -1), 8LL);
   }
@@ -93,14 +94,32 @@ class SystemSetTest : public QObject {
   }
 
   void autoStartBoxShowsTheRealState() {
-    lumadi::WriteAutoStart(true, "Lumadi", "/somewhere/else/lumadi", autostart().toStdString());
+    lumadi::WriteAutoStart(true, lumadi::kAppId, "/somewhere/else/lumadi", autostart().toStdString());
     cfg_->RunStartSystem = true;  // the stored choice does not decide the box
     TfrmSystemSet dlg;
     dlg.setAutoStartDir(autostart());
     QVERIFY(!dlg.findChild<QCheckBox*>("chkStartWhenSystemRun")->isChecked());
-    lumadi::WriteAutoStart(true, "Lumadi", TfrmSystemSet::AutoStartCommand().toStdString(), autostart().toStdString());
+    lumadi::WriteAutoStart(true, lumadi::kAppId, TfrmSystemSet::AutoStartCommand().toStdString(), autostart().toStdString());
     dlg.setAutoStartDir(autostart());
     QVERIFY(dlg.findChild<QCheckBox*>("chkStartWhenSystemRun")->isChecked());
+  }
+
+  // The entry starts the program as its menu entry does: by name when the
+  // search path finds this very program, else by its full path.
+  void autoStartCommandIsTheNameOnlyWhenThePathFindsThisProgram() {
+    const QString self = QCoreApplication::applicationFilePath();
+    const QString name = QFileInfo(self).fileName();
+    const QByteArray savedPath = qgetenv("PATH");
+    QDir(dir_.path()).mkpath("bin");
+    QVERIFY(QFile::link(self, dir_.path() + "/bin/" + name));
+    qputenv("PATH", (dir_.path() + "/bin:" + QString::fromLocal8Bit(savedPath)).toLocal8Bit());
+    const QString installed = TfrmSystemSet::AutoStartCommand();
+    qputenv("PATH", "/nonexistent");
+    const QString elsewhere = TfrmSystemSet::AutoStartCommand();
+    qputenv("PATH", savedPath);
+    QFile::remove(dir_.path() + "/bin/" + name);
+    QCOMPARE(installed, name);
+    QCOMPARE(elsewhere, self);
   }
 
   // The four tabs are all in sight, with no scroll arrows.

@@ -13,7 +13,7 @@ constexpr int kPolls = 100;  // about a second in all
 }  // namespace
 
 void ShowCalculator() {
-  static auto* launcher = new CalculatorLauncher(QString::fromStdString(Paths::asset("Tool/calc").string()));
+  static auto* launcher = new CalculatorLauncher(QString::fromStdString(Paths::program("calc").string()));
   launcher->show();
 }
 
