@@ -45,7 +45,7 @@ void openPage(QMainWindow* window, const QString& where) {
   const QString tab = where.section('/', 0, 0), button = where.section('/', 1);
   if (auto* tabs = window->findChild<QTabBar*>("ribbonTabs"))
     for (int i = 0; i < tabs->count(); ++i)
-      if (tabs->tabText(i) == tab) tabs->setCurrentIndex(i);
+      if (tabs->tabToolTip(i) == tab || tabs->tabText(i) == tab) tabs->setCurrentIndex(i);  // short texts when narrow
   for (auto* b : window->findChildren<QToolButton*>())
     if (b->accessibleName() == button && b->isVisible()) {
       print("opened", where);
