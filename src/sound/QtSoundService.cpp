@@ -55,4 +55,26 @@ void QtSoundService::play(const std::filesystem::path& file) {
 #endif
 }
 
+void QtSoundService::playMusic(const std::filesystem::path& file) {
+  stopMusic();
+  std::error_code ec;
+  if (!std::filesystem::is_regular_file(file, ec) || !hasOutput_()) return;
+#ifdef LUMADI_HAVE_MULTIMEDIA
+  // Not a child of this service, so activeCues() counts only the cues.
+  auto* player = new QMediaPlayer;
+  player->setAudioOutput(new QAudioOutput(player));
+  player->setLoops(QMediaPlayer::Infinite);
+  player->setSource(QUrl::fromLocalFile(QString::fromStdString(file.string())));
+  player->play();
+  music_ = player;
+#endif
+}
+
+void QtSoundService::stopMusic() {
+  delete music_;
+  music_ = nullptr;
+}
+
+QtSoundService::~QtSoundService() { stopMusic(); }
+
 }  // namespace lumadi

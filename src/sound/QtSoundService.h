@@ -15,8 +15,11 @@ class QtSoundService : public QObject, public SoundService {
   // `hasOutput` tells whether the machine can play sound at all (tests
   // replace it); by default it asks the multimedia layer.
   explicit QtSoundService(std::function<bool()> hasOutput = {}, QObject* parent = nullptr);
+  ~QtSoundService() override;
 
   void play(const std::filesystem::path& file) override;
+  void playMusic(const std::filesystem::path& file) override;
+  void stopMusic() override;
 
   // Cues still playing (or not yet cleaned up).
   int activeCues() const;
@@ -26,6 +29,7 @@ class QtSoundService : public QObject, public SoundService {
 
  private:
   std::function<bool()> hasOutput_;
+  QObject* music_ = nullptr;  // the looping player, not counted as a cue
 };
 
 }  // namespace lumadi

@@ -39,6 +39,9 @@ class IGameFrame {
  protected:
   // Plays a wave file of the folder "Voice\" without waiting.
   void PlaySound(const std::string& fileName) const;
+  // Loops a music file of "Voice\" until StopMusic (or another piece).
+  void PlayMusic(const std::string& fileName) const;
+  void StopMusic() const;
 
  private:
   SoundService* sound_ = nullptr;

@@ -10,6 +10,7 @@
 
 #include "EngineWorker.h"
 #include "GameFrame.h"
+#include "MainUnit.h"
 #include "Unt24Point_Game.h"
 #include "UntMineSweeping.h"
 #include "UntShuDuGame.h"
@@ -48,7 +49,7 @@ const PageDef kPages[TframeGameTemplate::kPageCount] = {
     {"Page05_MineSweeping", "JvPanel5", "扫雷", Hosting::Frame, make<TframeMineSweeping>},
     {"Page06_LinkChar", "JvPanel6", "连连看", Hosting::Frame, nullptr},
     {"Page07_WeiQiChess", "JvPanel7", "围棋", Hosting::Frame, nullptr},
-    {"Page08_ErLuoSiFangKuai", "JvPanel8", "俄罗斯方块", Hosting::Window, nullptr},
+    {"Page08_ErLuoSiFangKuai", "JvPanel8", "俄罗斯方块", Hosting::Window, make<TfrmErLuoSiMainFrm>},
     {"Page09_GuoJiXiangQi", "JvPanel9", "国际象棋", Hosting::Frame, nullptr, true},
     {"Page10_ZhongGuoXiangQi", "JvPanel10", "中国象棋", Hosting::Window, nullptr},
     {"Page11_ShuDuJiuGongGe", "JvPanel11", "数字九宫格", Hosting::Window, make<TfrmShuDuGame>},
