@@ -147,6 +147,7 @@ TPracticeFrame::Area& TPracticeFrame::addArea(int index, QWidget* into, bool whi
   area->page = index;
   area->scroll = new QScrollArea(into);
   area->scroll->setObjectName(QStringLiteral("scr%1").arg(index, 2, 10, QLatin1Char('0')));
+  area->scroll->setAccessibleName(QStringLiteral("练习页"));  // it takes the focus to scroll by keys
   area->scroll->setFrameShape(QFrame::NoFrame);
   area->scroll->setWidgetResizable(false);
   area->scroll->setAlignment(Qt::AlignLeft | Qt::AlignTop);
