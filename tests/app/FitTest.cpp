@@ -72,8 +72,7 @@ class FitTest : public QObject {
     QTabBar* row = ribbon->tabBar();
     for (int i = 0; i < ribbon->tabCount(); ++i) {
       ribbon->setCurrentTab(i);
-      QTest::qWait(10);
-      QVERIFY2(reach::WhyTabsCutOff(row).isEmpty(), qPrintable(reach::WhyTabsCutOff(row)));
+      QTRY_VERIFY2(reach::WhyTabsCutOff(row).isEmpty(), qPrintable(reach::WhyTabsCutOff(row)));
       QCOMPARE(row->accessibleTabName(i), row->tabToolTip(i));
       if (size.width() >= 1600) QCOMPARE(row->tabText(i), row->tabToolTip(i));
       QVERIFY2(row->tabToolTip(i).endsWith(row->tabText(i)), qPrintable(row->tabText(i)));
@@ -92,8 +91,8 @@ class FitTest : public QObject {
     auto* scratchTabs = w.findChild<QTabWidget*>("pcCaoGaoZhiSet");
     for (int i = 0; i < scratchTabs->count(); ++i) {
       scratchTabs->setCurrentIndex(i);
-      QVERIFY2(reach::WhyTabsCutOff(scratchTabs->tabBar()).isEmpty(),
-               qPrintable(reach::WhyTabsCutOff(scratchTabs->tabBar())));
+      QTRY_VERIFY2(reach::WhyTabsCutOff(scratchTabs->tabBar()).isEmpty(),
+                   qPrintable(reach::WhyTabsCutOff(scratchTabs->tabBar())));
       check("scratch paper " + scratchTabs->tabText(i));
     }
     side->setCurrentIndex(1);
@@ -110,13 +109,13 @@ class FitTest : public QObject {
     auto* calendarArea = w.findChild<QScrollArea*>("scrlbxCalendar");
     check("calendar");
     shot(&w, size, "calendar");
-    QVERIFY2(calendarArea->viewport()->width() >= calendar->width(),
-             qPrintable(QStringLiteral("%1 px for %2").arg(calendarArea->viewport()->width()).arg(calendar->width())));
-    QVERIFY(!calendarArea->horizontalScrollBar()->isVisible());
+    QTRY_VERIFY2(calendarArea->viewport()->width() >= calendar->width(),
+                 qPrintable(QStringLiteral("%1 px for %2").arg(calendarArea->viewport()->width()).arg(calendar->width())));
+    QTRY_VERIFY(!calendarArea->horizontalScrollBar()->isVisible());
     calendar->SetExtended(true);
     QTest::qWait(20);
+    QTRY_VERIFY(calendarArea->verticalScrollBar()->isVisible() && !calendarArea->horizontalScrollBar()->isVisible());
     check("calendar with its term list");
-    QVERIFY(!calendarArea->horizontalScrollBar()->isVisible());
     calendar->SetExtended(false);
 
     // Every game the games pane offers.
