@@ -40,15 +40,27 @@ sleep 1
 failures=0
 fail() { echo "FAIL [$case_name]: $*"; failures=$((failures + 1)); }
 shot() { [[ -n "$shots" ]] && import -window root "$shots/$case_name-$1.png" 2>/dev/null; }
+# Searches poll: xdotool ends with an X error (and --sync gives up) when a
+# window it is looking at goes away mid-search, which Qt's short-lived
+# helper windows do while the program starts.
 # Waits up to $1 seconds for a visible window whose title matches $2.
-await() { timeout "$1" xdotool search --sync --onlyvisible --name "$2" >/dev/null 2>&1; }
+await() {
+  local deadline=$((SECONDS + $1))
+  while true; do
+    xdotool search --onlyvisible --name "$2" >/dev/null 2>&1 && return 0
+    [[ $SECONDS -ge $deadline ]] && return 1
+    sleep 0.25
+  done
+}
 
-# Waits up to $1 seconds until no visible window's title matches $2.
+# Waits up to $1 seconds until no visible window's title matches $2: two
+# searches in a row find none (one may have failed on an X error).
 gone() {
-  local i
-  for ((i = 0; i < $1 * 2; i++)); do
-    xdotool search --onlyvisible --name "$2" >/dev/null 2>&1 || return 0
-    sleep 0.5
+  local i misses=0
+  for ((i = 0; i < $1 * 4; i++)); do
+    if xdotool search --onlyvisible --name "$2" >/dev/null 2>&1; then misses=0; else misses=$((misses + 1)); fi
+    [[ $misses -ge 2 ]] && return 0
+    sleep 0.25
   done
   return 1
 }
