@@ -89,11 +89,13 @@ TEST(AllKinds, RegistryIsNotEmpty) { EXPECT_FALSE(AllExercises().kinds().empty()
 TEST(AllKinds, RightAnswersAreTypeableAndJudgedRight) {
   for (const auto& kind : AllExercises().kinds()) {
     SCOPED_TRACE(kind->id());
+    std::set<int> layouts;
     for (int seed = 1; seed <= kSeeds; ++seed) {
       Rng rng(static_cast<std::uint32_t>(seed));
       Dice dice(rng);
       Instance inst = kind->generate(dice);
       ASSERT_LE(dice.draws(), kDrawBudget) << "seed " << seed;
+      layouts.insert(inst.variant);
       const Form& form = kind->form(inst);
       auto answers = kind->answers(inst);
       Entry entry;
@@ -146,6 +148,8 @@ TEST(AllKinds, RightAnswersAreTypeableAndJudgedRight) {
       auto reveal = RevealTexts(*kind, inst);
       for (const std::string& t : reveal) EXPECT_NE(t, "?") << "seed " << seed;
     }
+    // The seeds reach every layout of the exercise.
+    EXPECT_EQ(layouts.size(), static_cast<size_t>(kind->variants()));
   }
 }
 

@@ -6,9 +6,13 @@
 #include <QSpinBox>
 #include <QtTest>
 #include <fstream>
+#include <functional>
 #include <memory>
 
 #include "AllGrades.h"
+#include "Dice.h"
+#include "FractionFigure.h"
+#include "Grade3Kinds.h"
 #include "PageDriver.h"
 #include "AreaFigure.h"
 #include "AreaPainter.h"
@@ -27,6 +31,22 @@ using lumadi::practice::testing::PageDriver;
 namespace {
 
 const GradeDef& Grade3Def() { return *AllExercises().grade(3); }
+
+// A new exercise of `id` that meets `want`: the program's generator seeded
+// so that 下一题 draws it.
+template <class Pred>
+bool DrawWhere(TPracticeFrame& frame, const std::string& id, Pred want) {
+  TExerciseController* ctl = frame.controller(id);
+  for (std::uint32_t seed = 1; seed < 100000; ++seed) {
+    lumadi::Rng rng(seed);
+    lumadi::practice::Dice dice(rng);
+    if (!want(ctl->kind().generate(dice))) continue;
+    lumadi::Rng::global().seed(seed);
+    PageDriver(frame).press(*ctl, 0);
+    return want(ctl->instance());
+  }
+  return false;
+}
 
 }  // namespace
 
@@ -69,7 +89,7 @@ class Grade3ViewTest : public QObject {
     for (const std::string& id : module.kinds) {
       TExerciseController* ctl = frame.controller(id);
       QVERIFY(ctl && ctl->hasExercise());
-      const Form& form = ctl->kind().form(0);
+      const Form& form = PageDriver::form(*ctl);  // the drawn layout's
       auto answers = ctl->kind().answers(ctl->instance());
 
       // Unanswered: wrong.
@@ -108,10 +128,10 @@ class Grade3ViewTest : public QObject {
           QCOMPARE(r->text(), q->text());
       }
 
-      // 下一题 clears the mark and the slots.
+      // 下一题 clears the mark and the slots (of the layout drawn next).
       PageDriver::click(PageDriver::findIn<QPushButton>(page, form.buttons[0]));
-      QVERIFY(picture->pixmap().isNull());
-      for (const SlotDef& s : form.answerSlots)
+      QVERIFY(PageDriver::findIn<QLabel>(page, PageDriver::form(*ctl).pictures[0])->pixmap().isNull());
+      for (const SlotDef& s : PageDriver::form(*ctl).answerSlots)
         if (s.input != Input::BorrowMark) QCOMPARE(PageDriver::findIn<QLabel>(page, s.name)->text(), QStringLiteral("?"));
     }
   }
@@ -241,6 +261,123 @@ class Grade3ViewTest : public QObject {
     QCOMPARE(box->font().pixelSize(), 20);
   }
 
+  // Each layout of the long division and of the two-digit product, forced
+  // by the seed: shown alone, answered by control name, judged right, and
+  // its right answer revealed in the same layout.
+  void everyLayout_data() {
+    QTest::addColumn<int>("tag");
+    QTest::addColumn<QString>("id");
+    QTest::addColumn<int>("layout");
+    for (int l = 0; l < 6; ++l) QTest::newRow(qPrintable(QStringLiteral("笔算除法 %1").arg(l + 1))) << 17 << "g3.long_division" << l;
+    for (int l = 0; l < 2; ++l) QTest::newRow(qPrintable(QStringLiteral("笔算乘法 %1").arg(l + 1))) << 19 << "g3.times_two_digits" << l;
+  }
+
+  void everyLayout() {
+    QFETCH(int, tag);
+    QFETCH(QString, id);
+    QFETCH(int, layout);
+    lumadi::RecordingFeedback feedback;
+    TfrmXiaoXue03 frame;
+    QVERIFY(lumadi::practice::testing::ShowActive(frame));
+    frame.ShowModule(tag, true);
+    QVERIFY(DrawWhere(frame, id.toStdString(), [&](const Instance& i) { return i.variant == layout; }));
+    TExerciseController* ctl = frame.controller(id.toStdString());
+    PageDriver page(frame);
+    const Form& form = PageDriver::form(*ctl);
+    QVERIFY(form.keepSpinValues);
+    QVERIFY(ctl->view()->isVisible());
+    for (TFormView* other : ctl->views())
+      if (other != ctl->view()) QVERIFY(!other->isVisible());
+    auto* panel = page.find<QWidget>(form.panel);
+    QVERIFY(panel && panel->isVisible());
+    page.fillRight(*ctl);
+    page.press(*ctl, 1);
+    QCOMPARE(page.mark(*ctl), QStringLiteral("正确"));
+    page.press(*ctl, 2);
+    Entry right;
+    right.text = ctl->kind().answers(ctl->instance());
+    ctl->kind().normalise(ctl->instance(), right);
+    for (const SlotDef& s : form.answerSlots) {
+      if (ctl->instance().hidden.count(s.name)) continue;
+      auto* r = PageDriver::findIn<QLabel>(ctl->view(), s.name + "R");
+      QVERIFY(r && r->isVisible());
+      QCOMPARE(r->text().toStdString(), right.text[s.name]);
+    }
+    // A carry or a wrong digit makes it wrong again.
+    const SlotDef& last = form.answerSlots.back();
+    std::string other = right.text[last.name] == "1" ? "2" : "1";
+    page.fill(last, other);
+    page.press(*ctl, 1);
+    QCOMPARE(page.mark(*ctl), QStringLiteral("错误"));
+  }
+
+  // 用竖式计算: the division across the top copies the quotient and the
+  // remainder as they are entered; the product's tens cell shows only for a
+  // two-digit product; the bracket is drawn over the dividend.
+  void remainderDivisionTopRow() {
+    lumadi::RecordingFeedback feedback;
+    TfrmXiaoXue03 frame;
+    QVERIFY(lumadi::practice::testing::ShowActive(frame));
+    frame.ShowModule(8, true);
+    PageDriver page(frame);
+    QVERIFY(DrawWhere(frame, "g3.remainder_division",
+                      [](const Instance& i) { return i.num.at("n") == 10 && i.num.at("r") == 6; }));
+    TExerciseController* ctl = frame.controller("g3.remainder_division");
+    QVERIFY(!page.find<QWidget>("lblYuShuChuFaNum02_01")->isVisible());
+    QCOMPARE(page.find<QLabel>("lblYuShuChuFa01")->text(), QStringLiteral("10"));
+    const Form& form = PageDriver::form(*ctl);
+    page.fill(form.answerSlots[static_cast<size_t>(form.slotIndex("lblYuShuChuFaShang01"))], "1");
+    QCOMPARE(page.find<QLabel>("lblYuShuChuFaShang")->text(), QStringLiteral("1"));
+    page.fill(form.answerSlots[static_cast<size_t>(form.slotIndex("lblYuShuChuFaYuShu01"))], "4");
+    QCOMPARE(page.find<QLabel>("lblYuShuChuFaYuShu")->text(), QStringLiteral("4"));
+    auto* bracket = page.find<QLabel>("imgYuShuChuFa");
+    QVERIFY(bracket && bracket->isVisible());
+    QCOMPARE(bracket->accessibleName(), QStringLiteral("除号"));
+    QCOMPARE(bracket->geometry().left(), page.find<QWidget>("lblYuShuChuFaNum01_01")->geometry().left() - bracket->width() / 3);
+    page.press(*ctl, 2);
+    QVERIFY(page.find<QLabel>("imgChuHaoR")->isVisible());
+    QVERIFY(!page.find<QWidget>("lblYuShuChuFaNum02_01R")->isVisible());
+    QCOMPARE(page.find<QLabel>("lblYuShuChuFaYuShuR")->text(), QStringLiteral("4"));
+  }
+
+  // The fraction pages: the pictures by name and size, described for a
+  // screen reader; the fraction's bar and its right-answer copy.
+  void fractionPictures() {
+    lumadi::RecordingFeedback feedback;
+    TfrmXiaoXue03 frame;
+    QVERIFY(lumadi::practice::testing::ShowActive(frame));
+    frame.ShowModule(13, true);
+    PageDriver page(frame);
+    QVERIFY(DrawWhere(frame, "g3.read_fraction", [](const Instance& i) {
+      return i.num.at("num") == 3 && i.num.at("den") == 8 && i.num.at("circle") == 1;
+    }));
+    auto* pie = page.find<TFigureView>("pbRenShiFenShu");
+    QVERIFY(pie && pie->isVisible());
+    QCOMPARE(pie->size(), QSize(grade3::kReadFractionWidth, grade3::kReadFractionHeight));
+    QCOMPARE(pie->accessibleName(), QStringLiteral("圆平均分成8份，涂色3份"));
+    QVERIFY(page.find<QFrame>("rzRenShiFenShuChuHao")->isVisible());
+    TExerciseController* ctl = frame.controller("g3.read_fraction");
+    page.fillRight(*ctl);
+    page.press(*ctl, 1);
+    QCOMPARE(page.mark(*ctl), QStringLiteral("正确"));
+    page.press(*ctl, 2);
+    QVERIFY(page.find<QFrame>("rzRenShiFenShuChuHaoR")->isVisible());
+    QCOMPARE(page.find<QLabel>("lblRenShiFenShuNum02R")->text(), QStringLiteral("8"));
+    // The picture is painted from the exercise: the same colour on every repaint.
+    QImage first = pie->grab().toImage(), again = pie->grab().toImage();
+    QCOMPARE(first, again);
+
+    frame.ShowModule(14, true);
+    QVERIFY(DrawWhere(frame, "g3.compare_fractions", [](const Instance& i) {
+      return i.num.at("p1") == 1 && i.num.at("d1") == 2 && i.num.at("p2") == 2 && i.num.at("d2") == 4;
+    }));
+    auto* bars = page.find<TFigureView>("pbFenShuBiJiao");
+    QVERIFY(bars && bars->isVisible());
+    QCOMPARE(bars->size(), QSize(grade3::kCompareFractionWidth, grade3::kCompareFractionHeight));
+    TExerciseController* cmp = frame.controller("g3.compare_fractions");
+    QVERIFY(cmp->kind().answers(cmp->instance()).at("lblFenShuBiJiaoResult") == "=");
+  }
+
   void unknownTagDoesNothing() {
     TfrmXiaoXue03 frame;
     frame.ShowModule(20, true);
@@ -250,6 +387,49 @@ class Grade3ViewTest : public QObject {
     QCOMPARE(frame.pageList()->currentIndex(), before);
     QCOMPARE(frame.pageList()->count(), 24);
     QCOMPARE(frame.objectName(), QStringLiteral("frmXiaoXue03"));
+  }
+
+  // Set LUMADI_SCREENSHOTS to a folder to save the written multiplication,
+  // long division and fraction pages, answered and revealed, at two sizes.
+  void writtenScreenshots() {
+    QString dir = qEnvironmentVariable("LUMADI_SCREENSHOTS");
+    if (dir.isEmpty()) QSKIP("LUMADI_SCREENSHOTS not set");
+    struct Shot {
+      int tag;
+      const char* id;
+      const char* name;
+      std::function<bool(const Instance&)> want;
+    };
+    const std::vector<Shot> shots = {
+        {8, "g3.remainder_division", "tag8", [](const Instance& i) { return i.num.at("n") == 59; }},
+        {12, "g3.times_one_digit", "tag12", [](const Instance& i) { return i.num.at("a") >= 100; }},
+        {17, "g3.long_division", "tag17-layout1", [](const Instance& i) { return i.variant == 0; }},
+        {17, "g3.long_division", "tag17-layout4", [](const Instance& i) { return i.variant == 3; }},
+        {17, "g3.long_division", "tag17-layout5", [](const Instance& i) { return i.variant == 4; }},
+        {19, "g3.times_two_digits", "tag19-layout1", [](const Instance& i) { return i.variant == 0; }},
+        {19, "g3.times_two_digits", "tag19-layout2", [](const Instance& i) { return i.num.at("a") * i.num.at("b") >= 1000; }},
+        {13, "g3.read_fraction", "tag13-circle", [](const Instance& i) { return i.num.at("circle") == 1; }},
+        {13, "g3.read_fraction", "tag13-bar", [](const Instance& i) { return i.num.at("circle") == 0; }},
+        {14, "g3.compare_fractions", "tag14", [](const Instance& i) { return i.num.at("d1") != i.num.at("d2"); }},
+        {15, "g3.fraction_sums", "tag15", [](const Instance&) { return true; }},
+        {24, "g3.decimal_sums", "tag24", [](const Instance& i) { return i.num.at("scale") == 100; }},
+    };
+    for (QSize size : {QSize(1024, 768), QSize(1600, 1000)}) {
+      lumadi::RecordingFeedback feedback;
+      TfrmXiaoXue03 frame;
+      QVERIFY(lumadi::practice::testing::ShowActive(frame, size));
+      for (const Shot& shot : shots) {
+        frame.ShowModule(shot.tag, true);
+        QVERIFY(DrawWhere(frame, shot.id, shot.want));
+        TExerciseController* ctl = frame.controller(shot.id);
+        PageDriver page(frame);
+        page.fillRight(*ctl);
+        page.press(*ctl, 1);
+        page.press(*ctl, 2);
+        QTest::qWait(50);
+        QVERIFY(frame.grab().save(QStringLiteral("%1/grade3-%2-%3x%4.png").arg(dir, shot.name).arg(size.width()).arg(size.height())));
+      }
+    }
   }
 
   // Set LUMADI_SCREENSHOTS to a folder to save pictures of a few pages.

@@ -1,5 +1,6 @@
 #include "ColumnForm.h"
 
+#include <stdexcept>
 #include <utility>
 
 namespace lumadi::practice::column {
@@ -169,8 +170,8 @@ void Sign(FormBuilder& b, int row, int col, const std::string& name, const std::
   b.cellText(row, col, name, text).role(CellRole::Sign);
 }
 
-void Bar(FormBuilder& b, int row, int first, int last) {
-  b.cellFigure(row, first, "column.bar", last - first + 1).role(CellRole::Bar);
+void Bar(FormBuilder& b, int row, int first, int last, const std::string& name) {
+  b.cellFigure(row, first, "column.bar", last - first + 1, name).role(CellRole::Bar);
 }
 
 Form Finish(FormBuilder& b, int cellWidth) {
@@ -212,6 +213,46 @@ Instance CalculationDraw(const Calculation& c, long long a, long long b) {
 Rule CalculationRight(const Calculation& c) {
   auto value = [add = c.add](const Instance& i) { return add ? i.num.at("a") + i.num.at("b") : i.num.at("a") - i.num.at("b"); };
   return check::All({RowIs(c.result, value), CarriesRight(c.carries), MarksRight(c.marks)});
+}
+
+int DivisionCells(FormBuilder& b, const Division& d, int top, int left) {
+  int width = static_cast<int>(d.dividend.size());
+  int ones = left + static_cast<int>(d.divisor.size()) + width;  // the bracket's curve stands between
+  int quotientRow = top, dividendRow = top + 1;
+  // The bracket first, so the dividend's digits lie over it.
+  b.cellFigure(dividendRow, ones - width, "column.bracket", width + 1, d.bracket).role(CellRole::Bracket);
+  Given(b, dividendRow, ones - width - 1, d.divisor);
+  Given(b, dividendRow, ones, d.dividend);
+  Entered(b, quotientRow, ones, d.quotient);
+  int row = dividendRow;
+  for (const DivisionStep& s : d.steps) {
+    int at = ones - s.place;
+    Entered(b, ++row, at, s.product);
+    int first = at - static_cast<int>(s.product.size()) + 1;
+    Bar(b, ++row, first, s.broughtDown.empty() ? at : at + 1, s.bar);
+    Entered(b, ++row, at, s.remainder);
+    if (!s.broughtDown.empty()) b.cellSlot(row, at + 1, DigitSlot(s.broughtDown));
+  }
+  return ones;
+}
+
+Instance DivisionDraw(const Division& d, long long n, long long r) {
+  Instance i;
+  i.num = {{"n", n}, {"r", r}};
+  PutDigits(i, r, d.divisor);
+  PutDigits(i, n, d.dividend);
+  written::Division w = written::Divide(written::Number::Whole(n), written::Number::Whole(r));
+  if (w.steps.size() < d.steps.size()) throw std::logic_error("a long division with fewer steps than its layout");
+  ExpectDigits(i, w.quotient.digits, d.quotient);
+  for (size_t k = 0; k < d.steps.size(); ++k) {
+    const DivisionStep& s = d.steps[k];
+    const written::Step& got = w.steps[k];
+    if (got.place != s.place) throw std::logic_error("a long-division step off its layout's place");
+    ExpectDigits(i, got.product, s.product);
+    ExpectDigits(i, got.remainder, s.remainder);
+    if (!s.broughtDown.empty()) i.expect[s.broughtDown] = Str(got.broughtDown);
+  }
+  return i;
 }
 
 }  // namespace lumadi::practice::column

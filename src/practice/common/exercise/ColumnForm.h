@@ -83,7 +83,7 @@ void Given(FormBuilder& b, int row, int last, const Names& names);
 void Entered(FormBuilder& b, int row, int last, const Names& names, const Names& mirrors = {});
 // A sign cell ("+", "-"); an empty name is decoration, a named one is set per draw.
 void Sign(FormBuilder& b, int row, int col, const std::string& name, const std::string& text);
-void Bar(FormBuilder& b, int row, int first, int last);
+void Bar(FormBuilder& b, int row, int first, int last, const std::string& name = "");
 // The grid form of a written calculation with columns `cellWidth` wide.
 Form Finish(FormBuilder& b, int cellWidth);
 
@@ -109,5 +109,31 @@ Form CalculationForm(const Calculation& c, const Rows& rows, int cellWidth);
 Instance CalculationDraw(const Calculation& c, long long a, long long b);
 // The result reads a ± b, the carries and marks are right.
 Rule CalculationRight(const Calculation& c);
+
+// One step of a long division as a layout writes it: the product's cells
+// and the remainder's cells right-aligned under `place` (the dividend's
+// place the step's quotient digit stands above), the bar between them, and
+// the cell of the digit brought down beside the remainder ("" = none).
+struct DivisionStep {
+  int place = 0;
+  Names product, remainder;
+  std::string broughtDown = {};
+  std::string bar = {};  // the bar's name ("" = decoration)
+};
+// A long-division layout (竖式除法) as grid data: the divisor left of the
+// bracket, the dividend under it, the quotient cells above it right-aligned
+// on the ones, then for every step a product, a bar and a remainder row.
+struct Division {
+  Names divisor, dividend, quotient;
+  std::vector<DivisionStep> steps;
+  std::string bracket = {};  // the bracket picture's name ("" = decoration)
+};
+// Lays the division out from row `top`, the divisor's first cell at
+// column `left`; returns the last column used.
+int DivisionCells(FormBuilder& b, const Division& d, int top, int left);
+// n ÷ r in the layout: the given digits and every cell's expected digit,
+// zeros included. Throws std::logic_error when the division's steps do not
+// fall on the layout's places (a draw the layout was not made for).
+Instance DivisionDraw(const Division& d, long long n, long long r);
 
 }  // namespace lumadi::practice::column

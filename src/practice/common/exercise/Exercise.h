@@ -71,8 +71,10 @@ struct SlotDef {
   // Keypad slots: the most characters the pupil may type (0 = no limit; an
   // instance may set its own in Instance::maxLen).
   int maxLen = 0;
-  // Decimal spin: places after the point (the range is lo..hi).
+  // Decimal spin: places after the point (the range is lo..hi) and what
+  // one press of an arrow adds (0 = one unit of the last place).
   int decimals = 0;
+  double step = 0;
 };
 
 struct Token {

@@ -50,9 +50,12 @@ void RevealToken(const Form& form, const Instance& inst, const Token& t, Instanc
   }
 }
 
-// Appends the texts of one token in reading order.
-void Read(const Instance& inst, const Token& t, std::vector<std::string>& out) {
+// Appends the texts of one token in reading order (hidden ones left out).
+void Read(const Form& form, const Instance& inst, const Token& t, std::vector<std::string>& out) {
   if (!t.name.empty() && inst.hidden.count(t.name)) return;
+  if (t.kind == Token::Kind::Slot && t.slot >= 0 && static_cast<size_t>(t.slot) < form.answerSlots.size() &&
+      inst.hidden.count(form.answerSlots[static_cast<size_t>(t.slot)].name))
+    return;
   switch (t.kind) {
     case Token::Kind::Text: {
       auto it = inst.text.find(t.name);
@@ -63,9 +66,9 @@ void Read(const Instance& inst, const Token& t, std::vector<std::string>& out) {
     case Token::Kind::Slot: out.push_back("?"); break;
     case Token::Kind::Fraction:
       if (t.sub.size() == 2) {
-        Read(inst, t.sub[0], out);
+        Read(form, inst, t.sub[0], out);
         out.push_back("/");
-        Read(inst, t.sub[1], out);
+        Read(form, inst, t.sub[1], out);
       }
       break;
     case Token::Kind::Figure:
@@ -73,14 +76,14 @@ void Read(const Instance& inst, const Token& t, std::vector<std::string>& out) {
   }
 }
 
-std::vector<std::string> ReadAll(const Instance& inst, const std::vector<Token>& tokens,
+std::vector<std::string> ReadAll(const Form& form, const Instance& inst, const std::vector<Token>& tokens,
                                  std::vector<GridCell> cells) {
   std::vector<std::string> out;
-  for (const Token& t : tokens) Read(inst, t, out);
+  for (const Token& t : tokens) Read(form, inst, t, out);
   std::stable_sort(cells.begin(), cells.end(), [](const GridCell& a, const GridCell& b) {
     return a.row != b.row ? a.row < b.row : a.col < b.col;
   });
-  for (const GridCell& c : cells) Read(inst, c.tok, out);
+  for (const GridCell& c : cells) Read(form, inst, c.tok, out);
   return out;
 }
 
@@ -100,13 +103,13 @@ Instance ExerciseKind::reveal(const Instance& drawn, const Context& ctx) const {
 
 std::vector<std::string> QuestionTexts(const ExerciseKind& kind, const Instance& inst) {
   const Form& f = kind.form(inst);
-  return ReadAll(inst, f.tokens, f.cells);
+  return ReadAll(f, inst, f.tokens, f.cells);
 }
 
 std::vector<std::string> RevealTexts(const ExerciseKind& kind, const Instance& inst,
                                      const Context& ctx) {
   const Form& f = kind.form(inst);
-  return ReadAll(kind.reveal(inst, ctx), f.rightTokens, f.rightCells);
+  return ReadAll(f, kind.reveal(inst, ctx), f.rightTokens, f.rightCells);
 }
 
 }  // namespace lumadi::practice

@@ -104,6 +104,8 @@ int main(int argc, char** argv) {
                    {"question", lumadi::practice::QuestionTexts(kind, inst)},
                    {"answers", kind.answers(inst)},
                    {"reveal", lumadi::practice::RevealTexts(kind, inst)}};
+      // An exercise of several layouts names the one drawn (from 1).
+      if (kind.variants() > 1) line["layout"] = inst.variant + 1;
       std::cout << line.dump(-1, ' ', false, Json::error_handler_t::replace) << '\n';
     }
   }

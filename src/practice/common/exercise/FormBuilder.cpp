@@ -8,7 +8,7 @@ Token RightCopy(const Form& f, const Token& t) {
   Token r = t;
   if (t.kind == Token::Kind::Slot) {
     r = Token{Token::Kind::Text, f.answerSlots[static_cast<size_t>(t.slot)].name + "R", "", -1, {}};
-  } else if (t.kind == Token::Kind::Text && !t.name.empty()) {
+  } else if (!t.name.empty()) {
     r.name = t.name + "R";
   }
   for (Token& s : r.sub) s = RightCopy(f, s);
@@ -55,13 +55,26 @@ FormBuilder& FormBuilder::slot(SlotDef s) {
   return *this;
 }
 
-FormBuilder& FormBuilder::figure(std::string painter) {
+FormBuilder& FormBuilder::figure(std::string painter, std::string name) {
   form_.tokens.push_back(FigureToken(std::move(painter)));
+  form_.tokens.back().name = std::move(name);
   return *this;
 }
 
 FormBuilder& FormBuilder::br() {
   form_.tokens.push_back(Token{Token::Kind::Break, "", "", -1, {}});
+  return *this;
+}
+
+FormBuilder& FormBuilder::fraction(std::string bar) {
+  auto& tokens = form_.tokens;
+  if (tokens.size() < 2) return *this;
+  Token f;
+  f.kind = Token::Kind::Fraction;
+  f.name = std::move(bar);
+  f.sub.assign(tokens.end() - 2, tokens.end());
+  tokens.erase(tokens.end() - 2, tokens.end());
+  tokens.push_back(std::move(f));
   return *this;
 }
 
@@ -76,8 +89,10 @@ FormBuilder& FormBuilder::cellSlot(int row, int col, SlotDef s, int colSpan) {
   return *this;
 }
 
-FormBuilder& FormBuilder::cellFigure(int row, int col, std::string painter, int colSpan) {
-  form_.cells.push_back({row, col, 1, colSpan, FigureToken(std::move(painter)), CellRole::Plain});
+FormBuilder& FormBuilder::cellFigure(int row, int col, std::string painter, int colSpan, std::string name) {
+  Token t = FigureToken(std::move(painter));
+  t.name = std::move(name);
+  form_.cells.push_back({row, col, 1, colSpan, std::move(t), CellRole::Plain});
   return *this;
 }
 

@@ -26,6 +26,15 @@ SlotDef SymbolSlot(const std::string& name, const std::string& menu) {
   return s;
 }
 
+Form WithoutRightLines(Form f, int lines) {
+  auto& r = f.rightTokens;
+  auto it = r.begin();
+  for (; it != r.end() && lines > 0; ++it)
+    if (it->kind == Token::Kind::Break) --lines;
+  r.erase(r.begin(), it);
+  return f;
+}
+
 Instance WithUnits(Instance i) {
   ApplyUnits(i, false);
   return i;

@@ -28,6 +28,10 @@ SlotDef SymbolSlot(const std::string& name, const std::string& menu);
 // ">", "<" or "=" for a against b.
 inline std::string CompareSign(long long a, long long b) { return a > b ? ">" : a < b ? "<" : "="; }
 
+// The form whose right-answer copy leaves out the first `lines` lines (a
+// picture, reference rows): it shows the exercise row only.
+Form WithoutRightLines(Form f, int lines);
+
 // The instance with its unit labels written in the default style (names).
 Instance WithUnits(Instance i);
 

@@ -3,6 +3,8 @@
 #include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QPainter>
+#include <QPainterPath>
 #include <QSpinBox>
 
 #include "SlotWidgets.h"
@@ -63,6 +65,31 @@ QLabel* Dot(QWidget* parent) {
   return dot;
 }
 
+// The bracket of a long division over the dividend's row: its curve in the
+// first column, its bar over the remaining ones.
+QLabel* Bracket(int width, int curveWidth, QWidget* parent) {
+  qreal ratio = parent->devicePixelRatioF();
+  QPixmap pic(QSize(width, kDigitHeight) * ratio);
+  pic.setDevicePixelRatio(ratio);
+  pic.fill(Qt::transparent);
+  QPainter p(&pic);
+  p.setRenderHint(QPainter::Antialiasing);
+  p.setPen(QPen(QColor(0x1E, 0x4E, 0x8C), 3, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+  qreal x = curveWidth * 0.6, top = 2, bottom = kDigitHeight - 3;
+  QPainterPath path(QPointF(width - 2, top));
+  path.lineTo(x, top);
+  path.quadTo(QPointF(x + curveWidth * 0.35, (top + bottom) / 2), QPointF(x - curveWidth * 0.15, bottom));
+  p.drawPath(path);
+  p.end();
+  auto* l = new QLabel(parent);
+  l->setPixmap(pic);
+  l->setFixedSize(width, kDigitHeight);
+  l->setProperty("role", "bracket");
+  l->setAccessibleName(QStringLiteral("除号"));
+  l->setAttribute(Qt::WA_TransparentForMouseEvents);
+  return l;
+}
+
 }  // namespace
 
 TColumnFormView::TColumnFormView(const Form& form, const std::vector<GridCell>& cells, bool right, QWidget* parent)
@@ -93,11 +120,18 @@ TColumnFormView::TColumnFormView(const Form& form, const std::vector<GridCell>& 
 QWidget* TColumnFormView::buildCell(const GridCell& cell) {
   const Token& t = cell.tok;
   if (t.kind == Token::Kind::Figure) {
-    auto* bar = new QFrame(this);
-    bar->setProperty("role", "columnBar");
-    bar->setFixedHeight(3);
-    bar->setFixedWidth(cell.colSpan * cellWidth_);
-    return bar;
+    QWidget* figure = cell.role == CellRole::Bracket ? Bracket(cell.colSpan * cellWidth_, cellWidth_, this) : nullptr;
+    if (!figure) {
+      figure = new QFrame(this);
+      figure->setProperty("role", "columnBar");
+      figure->setFixedHeight(3);
+      figure->setFixedWidth(cell.colSpan * cellWidth_);
+    }
+    if (!t.name.empty()) {
+      figure->setObjectName(Q(t.name));
+      cells_[t.name] = figure;
+    }
+    return figure;
   }
   if (t.kind == Token::Kind::Slot) {
     const SlotDef& def = form_.answerSlots.at(static_cast<size_t>(t.slot));
@@ -148,6 +182,7 @@ QWidget* TColumnFormView::buildCell(const GridCell& cell) {
   QString role = QStringLiteral("digit");
   if (cell.colSpan > 1) role = t.name.empty() || t.text.empty() ? "expression" : "answerText";
   else if (cell.role == CellRole::Sign) role = "colSign";
+  else if (cell.role == CellRole::Plain) role = "expression";  // a short line above the columns
   else if (def) role = def->small ? "rightCarry" : "rightDigit";
   else if (right_ && !t.name.empty()) role = "rightDigit";
   l->setProperty("role", role);

@@ -255,6 +255,7 @@ QWidget* TFormView::buildToken(const Token& t, bool right, QWidget* parent) {
       auto* bar = new QFrame(w);
       bar->setFrameShape(QFrame::HLine);
       bar->setProperty("role", "bar");
+      bar->setObjectName(Q(t.name));
       if (t.sub.size() == 2) {
         v->addWidget(buildToken(t.sub[0], right, w), 0, Qt::AlignHCenter);
         v->addWidget(bar);
@@ -264,6 +265,7 @@ QWidget* TFormView::buildToken(const Token& t, bool right, QWidget* parent) {
     }
     case Token::Kind::Figure: {
       auto* f = new TFigureView(t.text, parent);
+      f->setObjectName(Q(t.name));
       figures_.push_back(f);
       return f;
     }

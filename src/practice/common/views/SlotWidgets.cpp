@@ -71,7 +71,7 @@ QAbstractSpinBox* MakeEditor(const SlotDef& def, QWidget* parent) {
     auto* d = new QDoubleSpinBox(parent);
     d->setLocale(QLocale::c());
     d->setDecimals(def.decimals);
-    d->setSingleStep(std::pow(10.0, -def.decimals));
+    d->setSingleStep(def.step > 0 ? def.step : std::pow(10.0, -def.decimals));
     d->setRange(def.lo, def.hi);
     return d;
   }

@@ -18,17 +18,6 @@ namespace {
 
 std::string Unit(const char* symbol) { return UnitRef(kUnitSection, symbol); }
 
-// The right-answer copy shows the exercise row only: the first `lines`
-// lines (reference rows, the picture) stay out of it.
-Form WithoutRightLines(Form f, int lines) {
-  auto& r = f.rightTokens;
-  auto it = r.begin();
-  for (; it != r.end() && lines > 0; ++it)
-    if (it->kind == Token::Kind::Break) --lines;
-  r.erase(r.begin(), it);
-  return f;
-}
-
 // Control names of one exercise.
 struct Names {
   std::string panel, picture, toggle;

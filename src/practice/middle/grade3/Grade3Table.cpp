@@ -23,23 +23,23 @@ const std::array<TopicRow, 24>& Topics() {
       {"Page05_WanJianFaBiSuan", "减法笔算", {"g3.written_sub"}},
       {"Page06_WanJiaFaJianYan", "加法验算", {"g3.add_check"}},
       {"Page07_WanJianFaJianYan", "减法验算", {"g3.sub_check"}},
-      {"Page08_YuShuChuFa", "用竖式计算", {}},
+      {"Page08_YuShuChuFa", "用竖式计算", {"g3.remainder_division"}},
       {"Page09_ShiJianHuanSuan", "时间的计算", {"g3.time_conversion"}},
       {"Page10_ShiJianBiJiaoDaXiao", "时间比较大小", {"g3.time_comparison"}},
-      {"Page11_DuoWeiChengYiWeiKouSuan", "口算", {}},
-      {"Page12_DuoWeiChengYiWeiBiSuan", "笔算", {}},
-      {"Page13_RenShiFenShu", "几分之几", {}},
-      {"Page14_FenShuBiJiao", "比较大小", {}},
-      {"Page15_FenShuJiSuan", "简单计算", {}},
-      {"Page16_ChuFaKouSuan", "口算除法", {}},
-      {"Page17_ChuFaBiSuan", "笔算除法", {}},
-      {"Page18_LWSCFKouSuan", "口算乘法", {}},
-      {"Page19_LWSCFBiSuan", "笔算乘法", {}},
+      {"Page11_DuoWeiChengYiWeiKouSuan", "口算", {"g3.times_tens"}},
+      {"Page12_DuoWeiChengYiWeiBiSuan", "笔算", {"g3.times_one_digit"}},
+      {"Page13_RenShiFenShu", "几分之几", {"g3.read_fraction"}},
+      {"Page14_FenShuBiJiao", "比较大小", {"g3.compare_fractions"}},
+      {"Page15_FenShuJiSuan", "简单计算", {"g3.fraction_sums"}},
+      {"Page16_ChuFaKouSuan", "口算除法", {"g3.divide_tens"}},
+      {"Page17_ChuFaBiSuan", "笔算除法", {"g3.long_division"}},
+      {"Page18_LWSCFKouSuan", "口算乘法", {"g3.times_whole_tens"}},
+      {"Page19_LWSCFBiSuan", "笔算乘法", {"g3.times_two_digits"}},
       {"Page20_MianJiJiSuan", "面积的计算", {"g3.rectangle_area"}},
       {"Page21_MianJiDanWeiJinLv", "面积单位进率", {"g3.area_units"}},
       {"Page22_GQPFQM", "公顷、平方千米", {"g3.hectare"}},
-      {"Page23_XiaoShuBiJiaoDaXiao", "比较大小", {}},
-      {"Page24_XiaoShuJiaJian", "加减法", {}},
+      {"Page23_XiaoShuBiJiaoDaXiao", "比较大小", {"g3.compare_decimals"}},
+      {"Page24_XiaoShuJiaJian", "加减法", {"g3.decimal_sums"}},
   }};
   return rows;
 }
@@ -47,7 +47,7 @@ const std::array<TopicRow, 24>& Topics() {
 }  // namespace
 
 void AddGrade3(Registry& registry) {
-  for (auto* family : {&grade3::MeasureKinds, &grade3::WrittenKinds})
+  for (auto* family : {&grade3::MeasureKinds, &grade3::WrittenKinds, &grade3::ColumnKinds, &grade3::OralKinds})
     for (auto& kind : family()) registry.add(std::move(kind));
   GradeDef g;
   g.grade = 3;
