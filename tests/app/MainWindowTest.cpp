@@ -262,13 +262,24 @@ class MainWindowTest : public QObject {
     QCOMPARE(answer->text(), QString("?"));
     answer->setText("4");
 
-    // A lesson whose exercises are still to come opens its card and stays
-    // out of the history.
-    click("actX03_YuShuChuFa");
-    QCOMPARE(w_->currentCenterPage(), QString("Page_XiaoXue03"));
-    QVERIFY(w_->findChild<QLabel*>("lblComingSoon"));
-    QCOMPARE(w_->findChild<QLabel*>("lblComingSoon")->text(), QString("这一课的练习即将推出"));
-    QCOMPARE(list->count(), 2);
+    // A lesson whose exercises are still to come (the first one of the
+    // catalog, while there is one) opens its card and stays out of the history.
+    const lumadi::CatalogAction* toCome = nullptr;
+    for (const lumadi::CatalogAction& a : lumadi::ModuleCatalog::instance().actions()) {
+      int grade = lumadi::ModuleCatalog::GradeOfCategory(a.category);
+      if (grade >= 1 && a.tag > 0 && w_->gradeFrame(grade) && !w_->gradeFrame(grade)->HasModule(a.tag)) {
+        toCome = &a;
+        break;
+      }
+    }
+    if (toCome) {
+      click(toCome->name.c_str());
+      int grade = lumadi::ModuleCatalog::GradeOfCategory(toCome->category);
+      QCOMPARE(w_->currentCenterPage(), QString("Page_XiaoXue0%1").arg(grade));
+      QVERIFY(w_->findChild<QLabel*>("lblComingSoon"));
+      QCOMPARE(w_->findChild<QLabel*>("lblComingSoon")->text(), QString("这一课的练习即将推出"));
+      QCOMPARE(list->count(), 2);
+    }
 
     // A click in the history resumes the module as it was left.
     click("actX03_WanJiaFaBiSuan");

@@ -44,3 +44,27 @@ TEST(ExercisesCli, SeedsUseAllSixtyFourBits) {
   EXPECT_NE(low.out, wide.out);
   EXPECT_EQ(wide.out, again.out);
 }
+
+// Grade 3's written and oral pages are listed, and an exercise of several
+// layouts names the layout drawn; its cells come in reading order.
+TEST(ExercisesCli, Grade3LayoutsAreNamed) {
+  CliRun list = Exercises("--list");
+  ASSERT_EQ(list.code, 0);
+  for (int tag : {8, 11, 12, 13, 14, 15, 16, 17, 18, 19, 23, 24}) {
+    std::string row = "{\"grade\":3,\"tag\":" + std::to_string(tag) + ",";
+    size_t at = list.out.find(row);
+    ASSERT_NE(at, std::string::npos) << tag;
+    std::string line = list.out.substr(at, list.out.find('\n', at) - at);
+    EXPECT_EQ(line.find("\"kinds\":[]"), std::string::npos) << line;
+  }
+  CliRun division = Exercises("--grade 3 --tag 17 --count 60 --seed 5");
+  ASSERT_EQ(division.code, 0);
+  for (int l = 1; l <= 6; ++l) EXPECT_NE(division.out.find("\"layout\":" + std::to_string(l)), std::string::npos) << l;
+  CliRun oral = Exercises("--grade 3 --tag 11 --count 3 --seed 5");
+  EXPECT_EQ(oral.out.find("\"layout\""), std::string::npos);
+  // 用竖式计算: the division across the top, the quotient cell, divisor and
+  // dividend, the product, the remainder.
+  CliRun remainder = Exercises("--grade 3 --tag 8 --count 1 --seed 5");
+  EXPECT_NE(remainder.out.find("\"question\":[\""), std::string::npos);
+  EXPECT_NE(remainder.out.find("\"÷\""), std::string::npos);
+}

@@ -378,6 +378,28 @@ class Grade3ViewTest : public QObject {
     QVERIFY(cmp->kind().answers(cmp->instance()).at("lblFenShuBiJiaoResult") == "=");
   }
 
+  // 加减法 (decimals): the answer's arrows step by tenths, and hundredths
+  // typed in are kept (0.99 + 0.99 = 1.98).
+  void decimalAnswerTakesHundredths() {
+    lumadi::RecordingFeedback feedback;
+    TfrmXiaoXue03 frame;
+    QVERIFY(lumadi::practice::testing::ShowActive(frame));
+    frame.ShowModule(24, true);
+    PageDriver page(frame);
+    QVERIFY(DrawWhere(frame, "g3.decimal_sums", [](const Instance& i) {
+      return i.num.at("r") == 99 && i.num.at("s") == 99 && !i.num.at("minus") && i.num.at("scale") == 100;
+    }));
+    auto* label = page.find<QLabel>("lblXiaoShuJiaJianNum03");
+    auto* spin = page.find<QDoubleSpinBox>("edtXiaoShuJiaJianNum03");
+    QVERIFY(spin);
+    QCOMPARE(spin->decimals(), 2);
+    QCOMPARE(spin->singleStep(), 0.1);
+    label->setFocus();
+    PageDriver::type("1.98\n");
+    QCOMPARE(label->text(), QStringLiteral("1.98"));
+    QCOMPARE(page.mark(*frame.controller("g3.decimal_sums")), QStringLiteral("正确"));
+  }
+
   void unknownTagDoesNothing() {
     TfrmXiaoXue03 frame;
     frame.ShowModule(20, true);
