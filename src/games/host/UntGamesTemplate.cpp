@@ -12,8 +12,11 @@
 #include "GameFrame.h"
 #include "MainUnit.h"
 #include "Unt24Point_Game.h"
+#include "UntFivePointChess.h"
+#include "UntLinkChess.h"
 #include "UntMineSweeping.h"
 #include "UntShuDuGame.h"
+#include "UntWeiQi.h"
 
 using lumadi::IGameFrame;
 
@@ -32,6 +35,7 @@ struct PageDef {
   QWidget* (*make)();           // none yet: a coming-soon card
   bool newGameOnOpen = false;   // every opening starts a new game
   double heightRatio = 0;       // the panel's height is its width / this, fixed at start
+  bool newGameAtStart = false;  // a new game right after the game's InitGame
 };
 
 template <class Game>
@@ -45,10 +49,10 @@ const PageDef kPages[TframeGameTemplate::kPageCount] = {
     {"Page02_Box", "JvPanel2", "推箱子", Hosting::Frame, nullptr},
     {"Page01_24Point", "JvPanel1", "24点游戏", Hosting::Frame, make<TFrame24Point_Game>},
     {"Page03_TwoColorChess", "JvPanel3", "黑白棋", Hosting::Frame, nullptr, false, 1.3},
-    {"Page04_FivePointChess", "JvPanel4", "五子棋", Hosting::Frame, nullptr},
+    {"Page04_FivePointChess", "JvPanel4", "五子棋", Hosting::Frame, make<TframeFivePointChess>, false, 0, true},
     {"Page05_MineSweeping", "JvPanel5", "扫雷", Hosting::Frame, make<TframeMineSweeping>},
-    {"Page06_LinkChar", "JvPanel6", "连连看", Hosting::Frame, nullptr},
-    {"Page07_WeiQiChess", "JvPanel7", "围棋", Hosting::Frame, nullptr},
+    {"Page06_LinkChar", "JvPanel6", "连连看", Hosting::Frame, make<TFrameLinkChess>},
+    {"Page07_WeiQiChess", "JvPanel7", "围棋", Hosting::Frame, make<TframeWeiQiChess>},
     {"Page08_ErLuoSiFangKuai", "JvPanel8", "俄罗斯方块", Hosting::Window, make<TfrmErLuoSiMainFrm>},
     {"Page09_GuoJiXiangQi", "JvPanel9", "国际象棋", Hosting::Frame, nullptr, true},
     {"Page10_ZhongGuoXiangQi", "JvPanel10", "中国象棋", Hosting::Window, nullptr},
@@ -200,8 +204,11 @@ void TframeGameTemplate::InitGames() {
       p->layout()->setSizeConstraint(QLayout::SetDefaultConstraint);
       p->setFixedSize(p->width(), static_cast<int>(std::nearbyint(p->width() / kPages[i].heightRatio)));
     }
-    if (!windowHosted(i))
-      if (auto* g = gameFrame(i)) g->InitGame();
+    if (windowHosted(i)) continue;
+    if (auto* g = gameFrame(i)) {
+      g->InitGame();
+      if (kPages[i].newGameAtStart) g->StartNewGame();
+    }
   }
 }
 
