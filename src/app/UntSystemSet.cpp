@@ -1,5 +1,8 @@
 #include "UntSystemSet.h"
 
+#include "LearningRecord.h"
+#include "RecordText.h"
+
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
@@ -8,6 +11,7 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
+#include <QMessageBox>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
@@ -136,6 +140,17 @@ TfrmSystemSet::TfrmSystemSet(QWidget* parent) : QDialog(parent) {
   auto* languageNote = new QLabel(QStringLiteral("更改的语言在下次启动本程序时生效。"));
   languageNote->setObjectName("lblLanguageNote");
   otherLayout->addWidget(languageNote);
+  auto* recordRow = new QHBoxLayout;
+  chkRecordPractice = new QCheckBox(lumadi::practice::RecordText("RecordPractice"));
+  chkRecordPractice->setObjectName("chkRecordPractice");
+  recordRow->addWidget(chkRecordPractice);
+  recordRow->addStretch();
+  btnClearRecord = new QPushButton(lumadi::practice::RecordText("ClearRecord"));
+  btnClearRecord->setObjectName("btnClearRecord");
+  btnClearRecord->setAccessibleName(btnClearRecord->text());
+  btnClearRecord->setEnabled(false);
+  recordRow->addWidget(btnClearRecord);
+  otherLayout->addLayout(recordRow);
   otherLayout->addStretch();
   PageSet->addTab(otherTab, QStringLiteral("其它"));
 
@@ -165,6 +180,7 @@ TfrmSystemSet::TfrmSystemSet(QWidget* parent) : QDialog(parent) {
                          cfg.WrongVoice, cfg.RightAnmt, cfg.WrongAnmt};
   for (int i = 0; i < 7; ++i) chkFeedback[i]->setChecked(flags[i]);
   cmbLanguage->setCurrentIndex(cmbLanguage->findData(cfg.StoredLangID()));
+  chkRecordPractice->setChecked(cfg.RecordPractice);
   autoStartDir_ = QString::fromStdString(lumadi::AutoStartDir().string());
   refreshAutoStart();
   PageSet->setCurrentIndex(0);
@@ -173,6 +189,7 @@ TfrmSystemSet::TfrmSystemSet(QWidget* parent) : QDialog(parent) {
   connect(btnDefaults, &QPushButton::clicked, this, &TfrmSystemSet::btnRestoreDefaultsClick);
   connect(btnOK, &QPushButton::clicked, this, &TfrmSystemSet::btnOKClick);
   connect(btnCancel, &QPushButton::clicked, this, &QDialog::reject);
+  connect(btnClearRecord, &QPushButton::clicked, this, &TfrmSystemSet::btnClearRecordClick);
 
   adjustSize();
   centreOnDesktop(this);
@@ -209,6 +226,7 @@ void TfrmSystemSet::btnRestoreDefaultsClick() {
   for (auto* c : chkSemester) c->setChecked(true);
   for (auto* c : chkFeedback) c->setChecked(true);
   chkStartWhenSystemRun->setChecked(true);
+  chkRecordPractice->setChecked(true);
   PageSet->setCurrentIndex(0);
 }
 
@@ -221,10 +239,25 @@ void TfrmSystemSet::btnOKClick() {
                     &cfg.WrongVoice, &cfg.RightAnmt, &cfg.WrongAnmt};
   for (int i = 0; i < 7; ++i) *flags[i] = chkFeedback[i]->isChecked();
   cfg.RunStartSystem = chkStartWhenSystemRun->isChecked();
+  cfg.RecordPractice = chkRecordPractice->isChecked();
   lumadi::WriteAutoStart(cfg.RunStartSystem, lumadi::kAppId, AutoStartCommand().toStdString(), autoStartDir_.toStdString());
   cfg.Save();
   cfg.SaveLangID(cmbLanguage->currentData().toInt());
   accept();
+}
+
+void TfrmSystemSet::setLearningRecord(lumadi::practice::LearningRecord* record) {
+  record_ = record;
+  btnClearRecord->setEnabled(record_ && record_->usable());
+}
+
+void TfrmSystemSet::btnClearRecordClick() {
+  if (!record_) return;
+  QMessageBox box(QMessageBox::Question, QStringLiteral("系统提示"), lumadi::practice::RecordText("ClearQuestion"),
+                  QMessageBox::Yes | QMessageBox::No, this);
+  box.setObjectName("msgClearRecord");
+  box.setDefaultButton(QMessageBox::No);
+  if (box.exec() == QMessageBox::Yes) record_->clear();
 }
 
 TfrmAbout::TfrmAbout(QWidget* parent) : QDialog(parent) {

@@ -50,6 +50,12 @@
 #include "UntXiaoXueTool.h"
 #include "WelcomePage.h"
 #include "IniFile.h"
+#include "AllGrades.h"
+#include "LearningRecord.h"
+#include "MistakesPage.h"
+#include "ProgressPage.h"
+#include "RecordText.h"
+#include "UntIniLanguage.h"
 #include "ModuleCatalog.h"
 
 namespace {
@@ -146,6 +152,14 @@ TfrmKOBMath::TfrmKOBMath(QWidget* parent) : QMainWindow(parent) {
   setWindowTitle(QStringLiteral("Lumadi"));
   resize(1280, 800);
   ToolCursors::load();  // the data module's cursors exist before the window's pieces
+  // The record opens before any practice page exists; a broken one is set
+  // aside and a new one started, and a record that cannot be used only
+  // stops recording.
+  record_ = std::make_unique<lumadi::practice::LearningRecord>(lumadi::Paths::writable("lumadi.sqlite"));
+  record_->setWriteFailureNotice([this] {
+    lumadi::practice::SetAnswerRecorder(nullptr);
+    tellRecordTrouble("WriteFailed");
+  });
   buildForm();
   historyBox_ = std::make_unique<THistoryListBox>(lstMoKuaiView);
   dataModule_.Attach(this, historyBox_.get());
@@ -158,6 +172,7 @@ TfrmKOBMath::TfrmKOBMath(QWidget* parent) : QMainWindow(parent) {
 }
 
 TfrmKOBMath::~TfrmKOBMath() {
+  if (lumadi::practice::AnswerRecorder() == record_.get()) lumadi::practice::SetAnswerRecorder(nullptr);
   for (auto* frame : gradeFrames_)
     if (frame) frame->DoneFrame();
   releaseScratchPaper();
@@ -175,6 +190,22 @@ void TfrmKOBMath::buildForm() {
   connect(dxRibbon1, &TRibbon::settingsRequested, this, &TfrmKOBMath::settingsCommand);
   connect(dxRibbon1, &TRibbon::aboutRequested, this, &TfrmKOBMath::aboutCommand);
   connect(dxRibbon1, &TRibbon::exitRequested, this, &QWidget::close);
+  // The learning record's two pages open from the application menu, above its commands.
+  QMenu* appMenu = dxRibbon1->applicationMenu();
+  QAction* firstCommand = appMenu->actions().value(0);
+  const struct {
+    const char* name;
+    const char* key;
+    void (TfrmKOBMath::*open)();
+  } recordPages[] = {{"mniLearningRecord", "Title", &TfrmKOBMath::showLearningRecord},
+                     {"mniMistakes", "Mistakes", &TfrmKOBMath::showMistakes}};
+  for (const auto& p : recordPages) {
+    auto* item = new QAction(lumadi::practice::RecordText(p.key), appMenu);
+    item->setObjectName(p.name);
+    connect(item, &QAction::triggered, this, p.open);
+    appMenu->insertAction(firstCommand, item);
+  }
+  appMenu->insertSeparator(firstCommand);
 
   splMain_ = splitter(new RegionSplitter([this] { fitRegions(); }), "splMain",
                       {buildLeftRegion(), buildCenterRegion(), buildRightRegion()}, 1,
@@ -243,6 +274,14 @@ QWidget* TfrmKOBMath::buildHistoryTab() {
   bottom->setFixedHeight(31);
   auto* row = new QHBoxLayout(bottom);
   row->setContentsMargins(0, 3, 1, 3);
+  auto* record = new QToolButton;
+  record->setObjectName("btnLearningRecord");
+  record->setAutoRaise(true);
+  record->setText(lumadi::practice::RecordText("Title"));
+  record->setAccessibleName(record->text());
+  record->setToolTip(record->text());
+  connect(record, &QToolButton::clicked, this, &TfrmKOBMath::showLearningRecord);
+  row->addWidget(record);
   row->addStretch(1);
   btnClearMoKuaiView = new QToolButton;
   btnClearMoKuaiView->setObjectName("btnClearMoKuaiView");
@@ -336,6 +375,17 @@ QWidget* TfrmKOBMath::buildCenterRegion() {
   wbFlashBook = createBrowser("wbFlashBook");
   fillLayout(flash)->addWidget(wbFlashBook);
   addCenterPage(flash, "Page_Flash");
+  progressPage_ = new lumadi::practice::TProgressPage(*record_);
+  connect(progressPage_, &lumadi::practice::TProgressPage::moduleRequested, this,
+          [this](int grade, int tag) {
+            // As its ribbon button does: the page opens fresh and enters the history.
+            if (const auto* action = lumadi::ModuleCatalog::instance().find("XiaoXue0" + std::to_string(grade), tag))
+              runAction(QString::fromStdString(action->name));
+          });
+  connect(progressPage_, &lumadi::practice::TProgressPage::mistakesRequested, this, &TfrmKOBMath::showMistakes);
+  addCenterPage(progressPage_, "Page_LearningRecord");
+  mistakesPage_ = new lumadi::practice::TMistakesPage(*record_, lumadi::practice::AllExercises());
+  addCenterPage(mistakesPage_, "Page_Mistakes");
   return center;
 }
 
@@ -683,6 +733,12 @@ void TfrmKOBMath::showEvent(QShowEvent* event) {
   // What the first paint did not need is built once the window is up.
   QTimer::singleShot(0, dxRibbon1, &TRibbon::buildRemainingPages);
   QTimer::singleShot(0, this, &TfrmKOBMath::createBrowserViews);
+  if (record_->opening() == lumadi::practice::LearningRecord::Opening::SetAside) tellRecordTrouble("SetAside");
+  if (record_->opening() == lumadi::practice::LearningRecord::Opening::Unavailable) tellRecordTrouble("Unavailable");
+}
+
+void TfrmKOBMath::tellRecordTrouble(const char* key) {
+  statusBar()->showMessage(QString::fromStdString(lumadi::LangText("LearningRecord", key)));
 }
 
 bool TfrmKOBMath::askExit() {
@@ -711,15 +767,21 @@ void TfrmKOBMath::ApplySettings() {
     dxRibbon1->setTabVisible(i, cfg.ShowSemester[static_cast<size_t>(i)]);
     welcome_->setSemesterVisible(i, cfg.ShowSemester[static_cast<size_t>(i)]);
   }
+  lumadi::practice::SetAnswerRecorder(cfg.RecordPractice && record_->usable() ? record_.get() : nullptr);
 }
 
 void TfrmKOBMath::settingsCommand() {
   TfrmSystemSet dialog(this);
   keepAboveToolWindows(&dialog);
   dialog.setRibbon(dxRibbon1);
+  dialog.setLearningRecord(record_.get());
   if (dialog.exec() == QDialog::Accepted) ApplySettings();
   else ApplySkin(dxRibbon1, lumadi::ParamConfig().PiFuStyle);
 }
+
+void TfrmKOBMath::showLearningRecord() { showCenterPage(QStringLiteral("Page_LearningRecord")); }
+
+void TfrmKOBMath::showMistakes() { showCenterPage(QStringLiteral("Page_Mistakes")); }
 
 void TfrmKOBMath::aboutCommand() {
   TfrmAbout about(this);

@@ -27,7 +27,12 @@ class TBookBrowser;
 class TframeCHMBOOK_Ctl;
 namespace lumadi {
 class SoundService;
+namespace practice {
+class LearningRecord;
+class TProgressPage;
+class TMistakesPage;
 }
+}  // namespace lumadi
 
 // The main window: ribbon, history and games on the left, the practice page
 // in the centre, scratch paper, tools, calendar and fun stories on the right.
@@ -65,6 +70,8 @@ class TfrmKOBMath : public QMainWindow, public lumadi::IShellHost {
   QWidget* storyTreePanel() const { return pnlLeftQuWei; }
   QWidget* storyBrowserPanel() const { return pnlQuWei; }
   lumadi::IGradeFrame* gradeFrame(int grade) const;
+  // The learning record (lumadi.sqlite in the writable folder).
+  lumadi::practice::LearningRecord& learningRecord() const { return *record_; }
   // The three books: knowledge, courseware, stories.
   TframeCHMBOOK_Ctl* knowledgeBook() const { return frameCHMBOOK_Ctl; }
   TframeCHMBOOK_Ctl* coursewareBook() const { return frameFlash_Ctl; }
@@ -84,6 +91,11 @@ class TfrmKOBMath : public QMainWindow, public lumadi::IShellHost {
   void btnChmQuWeiViewClick(int tag);
   void settingsCommand();
   void aboutCommand();
+  // The centre pages "学习记录" and "错题本".
+  void showLearningRecord();
+  void showMistakes();
+  lumadi::practice::TProgressPage* progressPage() const { return progressPage_; }
+  lumadi::practice::TMistakesPage* mistakesPage() const { return mistakesPage_; }
 
   // IShellHost
   void ShowCenterPage(std::string_view name) override;
@@ -146,6 +158,13 @@ class TfrmKOBMath : public QMainWindow, public lumadi::IShellHost {
   void stepStory(bool forward);
   bool askExit();
 
+  // Says in the status bar, in one line, when the learning record had to be
+  // set aside or cannot be used.
+  void tellRecordTrouble(const char* key);
+
+  std::unique_ptr<lumadi::practice::LearningRecord> record_;
+  lumadi::practice::TProgressPage* progressPage_ = nullptr;
+  lumadi::practice::TMistakesPage* mistakesPage_ = nullptr;
   lumadi::TMyDataModule dataModule_;
   std::unique_ptr<THistoryListBox> historyBox_;
 

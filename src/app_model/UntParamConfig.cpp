@@ -30,6 +30,7 @@ void TParamConfig::SetDefaults() {
   NextVoice = OKVoice = RightAnswerVoice = RightVoice = WrongVoice = true;
   RightAnmt = WrongAnmt = true;
   RunStartSystem = false;
+  RecordPractice = true;
 }
 
 TParamConfig::TParamConfig(const IniFile& settings)
@@ -52,6 +53,7 @@ void TParamConfig::Load(const IniFile& ini) {
   RightAnmt = ini.readBool(kSection, "RightAnmt", true);
   WrongAnmt = ini.readBool(kSection, "WrongAnmt", true);
   RunStartSystem = ini.readBool(kSection, "RunStartSystem", false);
+  RecordPractice = ini.readBool(kSection, "RecordPractice", true);
 }
 
 int TParamConfig::StoredLangID() const {
@@ -78,6 +80,7 @@ bool TParamConfig::Save() const {
     ini.writeBool(kSection, "RightAnmt", RightAnmt);
     ini.writeBool(kSection, "WrongAnmt", WrongAnmt);
     ini.writeBool(kSection, "RunStartSystem", RunStartSystem);
+    ini.writeBool(kSection, "RecordPractice", RecordPractice);
   }, readFile_);
 }
 

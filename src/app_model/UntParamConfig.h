@@ -36,6 +36,8 @@ class TParamConfig {
   bool NextVoice = true, OKVoice = true, RightAnswerVoice = true, RightVoice = true, WrongVoice = true;
   bool RightAnmt = true, WrongAnmt = true;
   bool RunStartSystem = false;
+  // Every verdict goes into the learning record (lumadi.sqlite).
+  bool RecordPractice = true;
 
   // INI key names of the twelve semester flags, in tab order.
   static const std::array<const char*, 12> kSemesterKeys;

@@ -27,7 +27,12 @@ TEST(LanguageFiles, EveryLanguageHoldsEveryKey) {
        "FenZiLiangShuXiangChengDe JiDaAn LiangShuYueFenDe NeiWaiXiangJiBuDeng NeiWaiXiangJiXiangDeng NeiXiangJi "
        "WaiXiangJi YouBianHuaJian ZheKou ZuiDaGongYueShu ZuoBianHuaJian ZuoYouBuDeng ZuoYouXiangDeng"},
       {"frameZhiShuHeHeShu", "isHeShu isZhiShu"},
-      {"frameCaoGaoZhi", "BaoCunShiBai"}};
+      {"frameCaoGaoZhi", "BaoCunShiBai"},
+      {"LearningRecord",
+       "Title Mistakes PracticeAgain Export Grade Module Done ShareRight TypicalTime LastPractised Mastered "
+       "MasteredYes MasteredRule Seconds Chart ChartDone ChartShare Weakest NoRecord NoMistakes WhenWrong YourAnswer "
+       "Back Grade1 Grade2 Grade3 Grade4 Grade5 Grade6 CsvFilter ExportFailed SetAside Unavailable WriteFailed "
+       "RecordPractice ClearRecord ClearQuestion"}};
   for (const char* id : {"2052", "1028", "1033"}) {
     auto file = std::filesystem::path(LUMADI_SOURCE_DIR) / "assets/Language" / id / "Language.ini";
     auto ini = lumadi::IniFile::load(file);

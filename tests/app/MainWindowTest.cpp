@@ -29,7 +29,12 @@
 #include "UntParamConfig.h"
 #include "UntSystemSet.h"
 #include "UntXiaoXue01.h"
+#include "LearningRecord.h"
+#include "ProgressPage.h"
+#include "UntIniLanguage.h"
+#include <fstream>
 #include "untkobMath.h"
+#include "WhenModal.h"
 
 namespace {
 
@@ -37,15 +42,6 @@ QStringList historyTexts(QListWidget* list) {
   QStringList out;
   for (int i = 0; i < list->count(); ++i) out << list->item(i)->text();
   return out;
-}
-
-// Runs `handle` on the next modal dialog of type T once it is open.
-template <typename T>
-void whenModal(std::function<void(T*)> handle) {
-  QTimer::singleShot(0, [handle] {
-    QTRY_VERIFY(qobject_cast<T*>(QApplication::activeModalWidget()) != nullptr);
-    handle(qobject_cast<T*>(QApplication::activeModalWidget()));
-  });
 }
 
 }  // namespace
@@ -102,7 +98,8 @@ class MainWindowTest : public QObject {
     for (int i = 0; i < nb->count(); ++i) pages << nb->widget(i)->objectName();
     QCOMPARE(pages, QStringList({"MainPaintBoxPage", "Page_None", "Page_XiaoXue01", "Page_XiaoXue02",
                                  "Page_XiaoXue03", "Page_XiaoXue04", "Page_XiaoXue05", "Page_XiaoXue06",
-                                 "Page_Games", "Page_ChmBook", "Page_QuWei", "Page_Flash"}));
+                                 "Page_Games", "Page_ChmBook", "Page_QuWei", "Page_Flash",
+                                 "Page_LearningRecord", "Page_Mistakes"}));
     QCOMPARE(w_->currentCenterPage(), QString("Page_None"));
 
     auto tabTexts = [](QTabWidget* t) {
@@ -128,6 +125,46 @@ class MainWindowTest : public QObject {
     auto* product = find<QStatusBar>("dxrbnstsbrBar")->findChild<QLabel*>("stsProduct");
     QCOMPARE(product->text(), QString("Lumadi"));
     QCOMPARE(product->width(), 80);
+  }
+
+  // 学习记录 and 错题本 open from the application menu, 学习记录 also from the
+  // history's bottom strip; a weak module listed there opens as its ribbon
+  // button would.
+  void learningRecordPagesOpen() {
+    QMenu* menu = w_->ribbon()->applicationMenu();
+    const std::pair<const char*, const char*> items[] = {{"mniLearningRecord", "Page_LearningRecord"},
+                                                         {"mniMistakes", "Page_Mistakes"}};
+    for (auto [item, page] : items) {
+      w_->showCenterPage(QStringLiteral("Page_None"));
+      menu->findChild<QAction*>(item)->trigger();
+      QCOMPARE(w_->currentCenterPage(), QString(page));
+    }
+    w_->showCenterPage(QStringLiteral("Page_None"));
+    find<QToolButton>("btnLearningRecord")->click();
+    QCOMPARE(w_->currentCenterPage(), QStringLiteral("Page_LearningRecord"));
+    w_->progressPage()->findChild<QPushButton*>("btnMistakes")->click();
+    QCOMPARE(w_->currentCenterPage(), QStringLiteral("Page_Mistakes"));
+    emit w_->progressPage()->moduleRequested(1, 3);
+    QCOMPARE(w_->currentCenterPage(), QStringLiteral("Page_XiaoXue01"));
+    QCOMPARE(historyTexts(w_->historyList()).size(), 1);
+  }
+
+  // A learning record that is no database is set aside, a new one is
+  // started and recorded into, and the status bar says so in one line.
+  void aBrokenLearningRecordIsSetAside() {
+    w_.reset();
+    const std::filesystem::path folder = dir_.path().toStdString();
+    for (const char* companion : {"lumadi.sqlite-wal", "lumadi.sqlite-shm"}) std::filesystem::remove(folder / companion);
+    std::ofstream(folder / "lumadi.sqlite") << "not a database";
+    w_ = std::make_unique<TfrmKOBMath>();
+    w_->show();
+    QVERIFY(QTest::qWaitForWindowExposed(w_.get()));
+    QCOMPARE(w_->statusBar()->currentMessage(), QString::fromStdString(lumadi::LangText("LearningRecord", "SetAside")));
+    const auto aside = w_->learningRecord().setAsidePath();
+    QCOMPARE(aside.parent_path(), folder);
+    QCOMPARE(QFile(QString::fromStdString(aside.string())).size(), qint64(std::string("not a database").size()));
+    QVERIFY(lumadi::practice::AnswerRecorder() == &w_->learningRecord());
+    std::filesystem::remove(aside);
   }
 
   // No window but the main window maps while it is built and started (the

@@ -25,6 +25,7 @@ TEST(TParamConfig, NoFileGivesTheReadDefaults) {
   EXPECT_TRUE(cfg.NextVoice && cfg.OKVoice && cfg.RightAnswerVoice && cfg.RightVoice && cfg.WrongVoice);
   EXPECT_TRUE(cfg.RightAnmt && cfg.WrongAnmt);
   EXPECT_FALSE(cfg.RunStartSystem);
+  EXPECT_TRUE(cfg.RecordPractice);
   cfg.SetDefaults();
   EXPECT_EQ(cfg.PiFuStyle, 7);
 }
@@ -58,6 +59,7 @@ TEST(TParamConfig, SaveRoundTripsAndKeepsOtherSections) {
     cfg.ShowSemester[3] = false;
     cfg.WrongVoice = false;
     cfg.RunStartSystem = true;
+    cfg.RecordPractice = false;
     ASSERT_TRUE(cfg.Save());
   }
   // A game writes its own section in between; the next settings save keeps it.
@@ -68,6 +70,7 @@ TEST(TParamConfig, SaveRoundTripsAndKeepsOtherSections) {
   EXPECT_TRUE(again.ShowSemester[4]);
   EXPECT_FALSE(again.WrongVoice);
   EXPECT_TRUE(again.RunStartSystem);
+  EXPECT_FALSE(again.RecordPractice);
   ASSERT_TRUE(again.Save());
   auto ini = IniFile::load(dir / "ParamConfig.ini");
   EXPECT_EQ(ini.readInteger("Language", "LangID", 0), 2052);

@@ -14,6 +14,9 @@
 #include "UntSystemSet.h"
 #include "AutoStart.h"
 #include "UntParamConfig.h"
+#include "LearningRecord.h"
+#include "WhenModal.h"
+#include <QMessageBox>
 
 namespace {
 class FakeRibbon : public TSkinnable {
@@ -71,14 +74,14 @@ class SystemSetTest : public QObject {
     QCOMPARE(ribbon.scheme, QString("Lilian"));
     QCOMPARE(dlg.findChild<QTabWidget*>("PageSet")->currentIndex(), 0);
     const auto boxes = dlg.findChildren<QCheckBox*>();
-    QCOMPARE(boxes.size(), 20);
+    QCOMPARE(boxes.size(), 21);
     for (auto* b : boxes) QVERIFY2(b->isChecked(), qPrintable(b->objectName()));
     QVERIFY(!cfg_->NextVoice);  // settings untouched until OK
 
     dlg.findChild<QPushButton*>("btnOK")->click();
     QCOMPARE(dlg.result(), int(QDialog::Accepted));
     QCOMPARE(int(cfg_->PiFuStyle), 8);
-    QVERIFY(cfg_->NextVoice && cfg_->ShowSemester[5] && cfg_->RunStartSystem);
+    QVERIFY(cfg_->NextVoice && cfg_->ShowSemester[5] && cfg_->RunStartSystem && cfg_->RecordPractice);
     QVERIFY(lumadi::ReadAutoStart(lumadi::kAppId, TfrmSystemSet::AutoStartCommand().toStdString(),
                                   autostart().toStdString()));
     QCOMPARE(lumadi::IniFile::load(file()).readInteger("SystemSet", "PiFuStyle", -1), 8LL);
@@ -154,6 +157,38 @@ class SystemSetTest : public QObject {
     QCOMPARE(back.readInteger("Language", "LangID", 0), 1028LL);
     QCOMPARE(back.readString("SaoLei", "Level", ""), std::string("12"));
     QCOMPARE(cfg_->StoredLangID(), 1028);
+  }
+
+  // "记录练习" is kept on OK; "清除记录…" asks first and clears only on 是.
+  void recordingCanBeSwitchedOffAndTheRecordCleared() {
+    lumadi::practice::LearningRecord record({});
+    lumadi::practice::Instance inst;
+    inst.expect = {{"lblX", "1"}};
+    record.write({1000, 1, 3, "g1.any", inst, {{{"lblX", "2"}}}, false, 2, false});
+    TfrmSystemSet dlg;
+    dlg.setAutoStartDir(autostart());
+    auto* box = dlg.findChild<QCheckBox*>("chkRecordPractice");
+    auto* clear = dlg.findChild<QPushButton*>("btnClearRecord");
+    QVERIFY(box->isChecked());
+    QVERIFY(!clear->isEnabled());  // no record handed over
+    dlg.setLearningRecord(&record);
+    QVERIFY(clear->isEnabled());
+    for (auto reply : {QMessageBox::No, QMessageBox::Yes}) {
+      bool noIsDefault = false;
+      whenModal<QMessageBox>([&](QMessageBox* m) {
+        QCOMPARE(m->objectName(), QStringLiteral("msgClearRecord"));
+        noIsDefault = m->defaultButton() == m->button(QMessageBox::No);
+        m->button(reply)->click();
+      });
+      clear->click();
+      QVERIFY(noIsDefault);
+      QCOMPARE(record.verdicts().size(), reply == QMessageBox::No ? 1u : 0u);
+      QCOMPARE(record.mistakes().size(), reply == QMessageBox::No ? 1u : 0u);
+    }
+    box->setChecked(false);
+    dlg.findChild<QPushButton*>("btnOK")->click();
+    QVERIFY(!cfg_->RecordPractice);
+    QCOMPARE(lumadi::IniFile::load(file()).readInteger("SystemSet", "RecordPractice", -1), 0LL);
   }
 
   void applySkinIgnoresUnknownNumbers() {

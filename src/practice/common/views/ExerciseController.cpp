@@ -1,7 +1,10 @@
 #include "ExerciseController.h"
 
 #include <QCursor>
+#include <QDateTime>
 #include <QPushButton>
+
+#include "AnswerRecord.h"
 
 #include "Dice.h"
 #include "FormView.h"
@@ -30,12 +33,21 @@ TExerciseController::TExerciseController(const ExerciseKind& kind, std::vector<T
 void TExerciseController::NewExercise() {
   view()->closeEditors();
   Dice dice(rng_);
+  Instance drawn;
   try {
-    inst_ = kind_.generate(dice);
+    drawn = kind_.generate(dice);
   } catch (const DrawBudgetExceeded&) {
     // A generator that cannot find an exercise leaves the page as it is.
     return;
   }
+  ShowExercise(drawn);
+}
+
+void TExerciseController::ShowExercise(const Instance& inst) {
+  view()->closeEditors();
+  inst_ = inst;
+  revealed_ = false;
+  shown_.start();
   size_t variant = inst_->variant > 0 && static_cast<size_t>(inst_->variant) < views_.size()
                        ? static_cast<size_t>(inst_->variant) : 0;
   if (variant != current_) {
@@ -63,6 +75,9 @@ void TExerciseController::CheckAnswer() {
   if (!inst_->units.empty()) relabel();
   Verdict v = kind_.check(*inst_, entry, context());
   shown->showVerdict(v, marks_(true), marks_(false));
+  if (IAnswerRecorder* recorder = AnswerRecorder())
+    recorder->record({QDateTime::currentMSecsSinceEpoch(), grade_, tag_, kind_.id(), *inst_, entry, v.right,
+                      static_cast<double>(shown_.elapsed()) / 1000.0, revealed_});
   if (!v.feedback) return;
   if (v.right)
     CommonAlgorithm().MarkRight();
@@ -75,7 +90,13 @@ void TExerciseController::ShowRightAnswer() {
   shown->closeEditors();
   if (!inst_) return;
   shown->showRight(kind_.reveal(*inst_, context()));
+  revealed_ = true;
   CommonAlgorithm().AnnounceRightAnswer();
+}
+
+void TExerciseController::setModule(int grade, int tag) {
+  grade_ = grade;
+  tag_ = tag;
 }
 
 Context TExerciseController::context() const {

@@ -2,6 +2,7 @@
 // Runs one exercise's cycle on its view: 下一题 generates, 确定 checks,
 // 正确答案 reveals; the feedback cues go to the program's helper object.
 #include <QObject>
+#include <QElapsedTimer>
 #include <QPixmap>
 #include <optional>
 #include <vector>
@@ -26,6 +27,12 @@ class TExerciseController : public QObject {
   void NewExercise();
   void CheckAnswer();
   void ShowRightAnswer();
+  // Shows a given exercise instead of drawing one (the mistakes notebook
+  // practises a kept exercise again).
+  void ShowExercise(const Instance& inst);
+  // The module whose page shows this exercise now; its verdicts are
+  // recorded under it.
+  void setModule(int grade, int tag);
 
   const ExerciseKind& kind() const { return kind_; }
   bool hasExercise() const { return inst_.has_value(); }
@@ -49,6 +56,9 @@ class TExerciseController : public QObject {
   std::function<QPixmap(bool)> marks_;
   Rng& rng_;
   std::optional<Instance> inst_;
+  int grade_ = 0, tag_ = 0;
+  QElapsedTimer shown_;    // since the exercise appeared
+  bool revealed_ = false;  // 正确答案 pressed on this exercise
 };
 
 }  // namespace lumadi::practice

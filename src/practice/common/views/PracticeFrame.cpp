@@ -320,6 +320,10 @@ void TPracticeFrame::ShowModule(int tag, bool fresh) {
   if (!module) return;
   ensurePage(module->page);
   const std::vector<std::string>& onPage = grade_.pages[static_cast<size_t>(module->page)].kinds;
+  // Verdicts given from here on count for this module.
+  for (const auto* kinds : {&module->kinds, &onPage})
+    for (const std::string& id : *kinds)
+      if (TExerciseController* c = controller(id)) c->setModule(grade_.grade, tag);
   if (fresh || module->alwaysRebuild)
     for (const std::string& id : module->kinds)
       if (TExerciseController* c = controller(id)) c->NewExercise();
