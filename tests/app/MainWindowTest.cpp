@@ -278,7 +278,10 @@ class MainWindowTest : public QObject {
     QCOMPARE(ribbon->buttonFor("actX05_MianJi")->accessibleName(), QString("表面积"));
     QStringList menu;
     for (auto* a : ribbon->applicationMenu()->actions()) menu << a->text();
-    QCOMPARE(menu, QStringList({"系统设置", "关于", "退出"}));
+    // The learning record's two pages, a separator, then the three commands.
+    const QString record = QString::fromStdString(lumadi::LangText("LearningRecord", "Title"));
+    const QString mistakes = QString::fromStdString(lumadi::LangText("LearningRecord", "Mistakes"));
+    QCOMPARE(menu, QStringList({record, mistakes, "", "系统设置", "关于", "退出"}));
     for (const char* q : {"qatSystemSet", "qatAbout", "qatExit"}) QVERIFY(ribbon->findChild<QToolButton*>(q));
   }
 

@@ -84,6 +84,7 @@ TProgressPage::TProgressPage(LearningRecord& record, QWidget* parent)
 
   chart_->setObjectName("chartLearningRecord");
   chart_->setAccessibleName(RecordText("Chart"));
+  chart_->viewport()->setAccessibleName(RecordText("Chart"));
   chart_->setRenderHint(QPainter::Antialiasing);
   chart_->setMinimumHeight(240);
   lay->addWidget(chart_);
@@ -187,6 +188,11 @@ void TProgressPage::fillChart(long long nowMs) {
   chart->addSeries(share);
   auto* x = new QBarCategoryAxis;
   x->append(categories);
+  // Thirty labels stand upright in a small font, so each one shows whole.
+  QFont small = x->labelsFont();
+  small.setPointSizeF(std::max(6.0, small.pointSizeF() * 0.75));
+  x->setLabelsFont(small);
+  x->setLabelsAngle(-90);
   auto* count = new QValueAxis;
   count->setRange(0, static_cast<double>(std::max<long long>(most, 5)));
   count->setLabelFormat(QStringLiteral("%d"));
