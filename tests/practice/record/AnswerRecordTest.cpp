@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "AllGrades.h"
 #include "AnswerRecord.h"
+#include "Dice.h"
 
 using namespace lumadi::practice;
 
@@ -82,4 +84,26 @@ TEST(AnswerRecord, InstanceCodecKeepsEveryFieldAndRefusesDamage) {
                               "{\"exact\":{\"x\":\"abc\"}}", "{\"variant\":\"one\"}"})
     EXPECT_FALSE(InstanceFromJson(damaged)) << damaged;
   for (const char* damaged : {"", "[]", "{\"a\":1}"}) EXPECT_FALSE(EntryFromJson(damaged)) << damaged;
+}
+
+// Every exercise the program draws comes back from the record exactly as it
+// was drawn, so 再练一次 shows the same exercise (a field added to Instance
+// and left out of the codec fails here for the kinds that use it).
+TEST(AnswerRecord, EveryKindsInstancesSurviveTheRecord) {
+  for (const auto& kind : AllExercises().kinds()) {
+    lumadi::Rng rng;
+    rng.seedWide(2026);
+    for (int n = 0; n < 20; ++n) {
+      Dice dice(rng);
+      Instance inst;
+      try {
+        inst = kind->generate(dice);
+      } catch (const DrawBudgetExceeded&) {
+        continue;
+      }
+      auto back = InstanceFromJson(InstanceToJson(inst));
+      ASSERT_TRUE(back) << kind->id();
+      ASSERT_EQ(*back, inst) << kind->id() << " draw " << n;
+    }
+  }
 }
