@@ -6,7 +6,6 @@
 #include <QSqlQuery>
 #include <QVariant>
 #include <atomic>
-#include <map>
 
 namespace lumadi::practice {
 
@@ -253,22 +252,22 @@ std::vector<DayCount> LearningRecord::days(long long nowMs, int count) const {
   std::vector<DayCount> out;
   if (count <= 0) return out;
   const QDate last = QDateTime::fromMSecsSinceEpoch(nowMs).date();
-  const QDate first = last.addDays(-(count - 1));
-  std::map<std::string, DayCount> found;
-  if (usable_) {
-    QSqlQuery q(database());
-    q.setForwardOnly(true);
-    q.prepare(QStringLiteral(
-        "SELECT date(at / 1000, 'unixepoch', 'localtime') AS day, COUNT(*), SUM(correct) FROM verdicts "
-        "WHERE at >= ? GROUP BY day"));
-    q.addBindValue(first.startOfDay().toMSecsSinceEpoch());
-    if (q.exec())
-      while (q.next()) found[S(q.value(0))] = {S(q.value(0)), q.value(1).toLongLong(), q.value(2).toLongLong()};
-  }
-  for (QDate d = first; d <= last; d = d.addDays(1)) {
-    const std::string key = d.toString(Qt::ISODate).toStdString();
-    auto it = found.find(key);
-    out.push_back(it == found.end() ? DayCount{key, 0, 0} : it->second);
+  QSqlQuery q(database());
+  q.setForwardOnly(true);
+  // One range of the time index per local day: no per-row date arithmetic,
+  // and days that are shorter or longer (a clock change) count right.
+  q.prepare(QStringLiteral("SELECT COUNT(*), SUM(correct) FROM verdicts WHERE at >= ? AND at < ?"));
+  for (QDate d = last.addDays(-(count - 1)); d <= last; d = d.addDays(1)) {
+    DayCount day{d.toString(Qt::ISODate).toStdString(), 0, 0};
+    if (usable_) {
+      q.addBindValue(d.startOfDay().toMSecsSinceEpoch());
+      q.addBindValue(d.addDays(1).startOfDay().toMSecsSinceEpoch());
+      if (q.exec() && q.next()) {
+        day.done = q.value(0).toLongLong();
+        day.right = q.value(1).toLongLong();
+      }
+    }
+    out.push_back(day);
   }
   return out;
 }
