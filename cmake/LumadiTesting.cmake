@@ -1,6 +1,8 @@
 # lumadi_gtest(<name> SOURCES ... LIBS ...)    pure-code tests (GoogleTest)
 # lumadi_qttest(<name> SOURCES ... LIBS ... [DISPLAY])  widget tests (Qt Test)
 # Widget tests run on the offscreen platform; DISPLAY ones (OpenGL) under xvfb-run.
+# A GoogleTest executable named in LUMADI_INPUT_TESTS is labelled pure-input
+# instead (the code that reads files and what a pupil types).
 include(GoogleTest)
 
 function(lumadi_gtest name)
@@ -10,9 +12,16 @@ function(lumadi_gtest name)
   target_compile_definitions(${name} PRIVATE LUMADI_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
   target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR}/tests/support)
   set_property(GLOBAL APPEND PROPERTY LUMADI_PURE_TESTS ${name})
+  # One label per discovered test (their properties are passed on as a flat
+  # list); `ctest -L` takes a regular expression, so -L pure and -L input both
+  # select pure-input.
+  set(labels pure)
+  if(name IN_LIST LUMADI_INPUT_TESTS)
+    set(labels pure-input)
+  endif()
   gtest_discover_tests(${name}
     WORKING_DIRECTORY ${CMAKE_BINARY_DIR}
-    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen" LABELS pure
+    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen" LABELS "${labels}"
     DISCOVERY_TIMEOUT 30)
 endfunction()
 
