@@ -44,7 +44,6 @@
 #include "UntXiaoXue01.h"
 #include "UntXiaoXue02.h"
 #include "UntXiaoXue03.h"
-#include "UntXiaoXue04.h"
 #include "UntParamConfig.h"
 #include "UntGamesTemplate.h"
 #include "UntSystemSet.h"
@@ -556,7 +555,6 @@ QWidget* TfrmKOBMath::createGradeFrame(int grade) {
   if (grade == 1) return new TfrmXiaoXue01;
   if (grade == 2) return new TfrmXiaoXue02;
   if (grade == 3) return new TfrmXiaoXue03;
-  if (grade == 4) return new TfrmXiaoXue04;
   return new TPlaceholderGradeFrame(grade);
 }
 

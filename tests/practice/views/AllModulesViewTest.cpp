@@ -88,10 +88,6 @@ class AllModulesViewTest : public QObject {
       TExerciseController* ctl = frame.controller(id);
       QVERIFY(ctl && ctl->hasExercise());
       if (ctl->view()->isHidden()) continue;
-      // An exercise on another tab is worked on its tab.
-      if (QTabWidget* tabs = frame.tabs(module.page))
-        for (int t = 0; t < tabs->count(); ++t)
-          if (tabs->widget(t)->isAncestorOf(ctl->view())) tabs->setCurrentIndex(t);
       const Form& form = PageDriver::form(*ctl);
       if (form.kind == Form::Kind::TextPage) {
         QVERIFY(!ctl->view()->textBox()->toPlainText().isEmpty());

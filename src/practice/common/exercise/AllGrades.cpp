@@ -7,7 +7,6 @@
 #endif
 #ifdef LUMADI_HAS_MIDDLE_MODEL
 #include "Grade3Kinds.h"
-#include "Grade4Kinds.h"
 #endif
 
 namespace lumadi::practice {
@@ -22,7 +21,6 @@ Registry MakeAll() {
 #endif
 #ifdef LUMADI_HAS_MIDDLE_MODEL
   AddGrade3(r);
-  AddGrade4(r);
 #endif
   return r;
 }

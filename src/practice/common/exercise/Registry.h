@@ -16,10 +16,6 @@ struct PageDef {
   // A page with tabs: one caption per exercise, kinds[i] on tab i. Empty: the
   // exercises lie together on the page.
   std::vector<std::string> tabs = {};
-  // The tab control's and the tabs' control names ("" / empty: named after
-  // the page).
-  std::string tabControl = {};
-  std::vector<std::string> tabNames = {};
 };
 
 // A module of the catalog: which page it shows and which exercises a fresh

@@ -29,9 +29,6 @@ struct Spec {
   std::function<Instance(long long, long long)> operands = {};
   // Further layouts of the exercise: variant v > 0 shows variants[v - 1].
   std::vector<Form> variants = {};
-  // Texts of the right-answer row that are not copies of the question or of
-  // the expected answers (a class's name from the language file, …).
-  std::function<void(const Instance& drawn, Instance& row)> reveal = {};
 };
 
 // A written calculation drawn from its two operands; the generator draws

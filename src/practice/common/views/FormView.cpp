@@ -264,8 +264,8 @@ QWidget* TFormView::buildToken(const Token& t, bool right, QWidget* parent) {
       return w;
     }
     case Token::Kind::Figure: {
-      TFigureView* f = MakeFigureView(t.text, parent);
-      if (!t.name.empty()) f->setObjectName(Q(t.name));
+      auto* f = new TFigureView(t.text, parent);
+      f->setObjectName(Q(t.name));
       figures_.push_back(f);
       return f;
     }
