@@ -3,7 +3,9 @@
 // (a recorded set, fixed seeds); each ChooseMove is timed and the median,
 // the worst and the worst-to-median ratio are reported with the most search
 // nodes of one move (goal: under 1 s on every position). Go: one reply of
-// the computer on positions of a random game (goal: under 20 ms).
+// the computer on positions of a random game (goal: under 20 ms). Othello:
+// perft(8) from the start (the move generator), and the computer's choice on
+// every position of games against a random player (goal: well under 1 ms).
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -12,6 +14,7 @@
 
 #include "GameBoard.h"
 #include "GoGame.h"
+#include "ReversiGame.h"
 #include "Rng.h"
 #include "SearchControl.h"
 
@@ -87,5 +90,36 @@ static void BM_GoChooseMove(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_GoChooseMove)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+static void BM_OthelloPerft8(benchmark::State& state) {
+  using namespace lumadi::othello;
+  std::uint64_t leaves = 0;
+  for (auto _ : state) leaves = Perft(StartBoard(), kPlayer, 8);
+  state.counters["leaves"] = static_cast<double>(leaves);
+  state.counters["leaves_per_s"] = benchmark::Counter(static_cast<double>(leaves), benchmark::Counter::kIsRate);
+}
+BENCHMARK(BM_OthelloPerft8)->Unit(benchmark::kMillisecond);
+
+static void BM_OthelloChooseMove(benchmark::State& state) {
+  using namespace lumadi::othello;
+  for (auto _ : state) {
+    std::vector<double> ms;
+    for (std::uint32_t seed = 1; seed <= 20; ++seed) {
+      Rng rng(seed);
+      Board b = StartBoard();
+      for (int ply = 0; ply < 64; ++ply) {
+        const auto player = LegalMoves(b, kPlayer);
+        if (!player.empty()) PlayDisc(b, kPlayer, player[static_cast<std::size_t>(rng.below(static_cast<int>(player.size())))]);
+        const auto start = std::chrono::steady_clock::now();
+        const auto reply = ChooseReversiMove(b);
+        ms.push_back(MsSince(start));
+        if (reply) PlayDisc(b, kComputer, *reply);
+        else if (player.empty()) break;
+      }
+    }
+    Report(state, ms);
+  }
+}
+BENCHMARK(BM_OthelloChooseMove)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 BENCHMARK_MAIN();
