@@ -14,27 +14,12 @@
 
 #include "GameBoard.h"
 #include "GoGame.h"
+#include "MoveTimes.h"
 #include "ReversiGame.h"
 #include "Rng.h"
 #include "SearchControl.h"
 
 using namespace lumadi;
-
-namespace {
-
-double MsSince(std::chrono::steady_clock::time_point start) {
-  return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
-}
-
-void Report(benchmark::State& state, std::vector<double> ms) {
-  std::sort(ms.begin(), ms.end());
-  state.counters["positions"] = static_cast<double>(ms.size());
-  state.counters["median_ms"] = ms[ms.size() / 2];
-  state.counters["worst_ms"] = ms.back();
-  state.counters["worst_per_median"] = ms.back() / std::max(ms[ms.size() / 2], 1e-6);
-}
-
-}  // namespace
 
 static void BM_GomokuChooseMove(benchmark::State& state) {
   using namespace lumadi::gomoku;

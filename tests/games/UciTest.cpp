@@ -1,0 +1,63 @@
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
+
+#include "UciLoop.h"
+#include "XiangQiUci.h"
+
+using namespace lumadi;
+
+namespace {
+
+std::string Session(UciEngine& engine, const std::string& input) {
+  std::istringstream in(input);
+  std::ostringstream out;
+  EXPECT_EQ(RunUci(in, out, engine), 0);
+  return out.str();
+}
+
+bool Has(const std::string& out, const std::string& line) { return out.find(line) != std::string::npos; }
+
+}  // namespace
+
+TEST(UciXiangQi, HandshakeAndPerft) {
+  xiangqi::XiangQiUci engine;
+  const std::string out = Session(engine, "uci\nisready\nposition startpos moves h2e2\nperft 2\nquit\nperft 1\n");
+  EXPECT_TRUE(Has(out, "id name Lumadi xiangqi\n"));
+  EXPECT_TRUE(Has(out, "uciok\n"));
+  EXPECT_TRUE(Has(out, "readyok\n"));
+  EXPECT_TRUE(Has(out, "h9g7: "));  // a reply of black's knight
+  EXPECT_TRUE(Has(out, "Nodes searched: 1564\n")) << out;
+  EXPECT_EQ(out.find("Nodes searched", out.find("Nodes searched") + 1), std::string::npos);  // nothing after quit
+}
+
+TEST(UciXiangQi, PositionsAndSearch) {
+  xiangqi::XiangQiUci engine;
+  // Red leaves black without a move at once (mate or stalemate, both won):
+  // found at depth 2, so the deepening stops there.
+  std::string out = Session(engine, "position fen 4k4/R8/9/9/9/9/9/9/9/1R3K3 w - - 0 1\ngo depth 5\n");
+  EXPECT_TRUE(Has(out, "info depth 1 ")) << out;
+  EXPECT_TRUE(Has(out, "info depth 2 score cp 9999 ")) << out;
+  EXPECT_FALSE(Has(out, "info depth 3 ")) << out;
+
+  // An illegal move stops the list; the moves before it stand.
+  out = Session(engine, "position startpos moves h2e2 h9g7 h2h3\nperft 1\n");
+  EXPECT_TRUE(Has(out, "info string illegal move h2h3\n"));
+  EXPECT_TRUE(Has(out, "Nodes searched: 35\n")) << out;  // red to move after h2e2 h9g7 (fairy-stockfish agrees)
+
+  out = Session(engine, "position fen 9/9/9 w\nposition fen 3k5/R8/4R4/9/9/9/9/9/9/4K4 b\ngo depth 2\n");
+  EXPECT_TRUE(Has(out, "info string bad position 9/9/9 w\n"));
+  EXPECT_TRUE(Has(out, "bestmove (none)\n")) << out;
+
+  // "stop" ends an infinite search at once with a legal move; so does the
+  // end of the input.
+  out = Session(engine, "position startpos\ngo infinite\nstop\nisready\n");
+  EXPECT_TRUE(Has(out, "bestmove ")) << out;
+  EXPECT_LT(out.find("bestmove"), out.find("readyok"));
+  out = Session(engine, "position startpos\ngo infinite\n");
+  EXPECT_TRUE(Has(out, "bestmove ")) << out;
+  out = Session(engine, "position startpos\ngo nodes 5000\n");
+  EXPECT_TRUE(Has(out, "bestmove ")) << out;
+  EXPECT_TRUE(Has(Session(engine, "frobnicate\n"), "info string unknown command frobnicate\n"));
+}
