@@ -3,6 +3,7 @@
 #include <sstream>
 #include <string>
 
+#include "ChessUci.h"
 #include "UciLoop.h"
 #include "XiangQiUci.h"
 
@@ -60,4 +61,26 @@ TEST(UciXiangQi, PositionsAndSearch) {
   out = Session(engine, "position startpos\ngo nodes 5000\n");
   EXPECT_TRUE(Has(out, "bestmove ")) << out;
   EXPECT_TRUE(Has(Session(engine, "frobnicate\n"), "info string unknown command frobnicate\n"));
+}
+
+TEST(UciChess, MovesPromotionAndSearch) {
+  chess::ChessUci engine;
+  std::string out = Session(engine, "uci\nposition startpos moves e2e4 e7e5 g1f3\nperft 1\n");
+  EXPECT_TRUE(Has(out, "id name Lumadi chess\n"));
+  EXPECT_TRUE(Has(out, "b8c6: 1\n"));
+  EXPECT_TRUE(Has(out, "Nodes searched: 29\n")) << out;
+
+  // A promotion needs its letter; a letter where none belongs is refused.
+  out = Session(engine, "position fen 4k3/P7/8/8/8/8/8/4K3 w - - 0 1 moves a7a8\n"
+                        "position fen 4k3/P7/8/8/8/8/8/4K3 w - - 0 1 moves a7a8n e8d7\nperft 1\n"
+                        "position startpos moves e2e4q\n");
+  EXPECT_TRUE(Has(out, "info string illegal move a7a8\n"));
+  EXPECT_TRUE(Has(out, "Nodes searched: 7\n")) << out;  // the new knight 2, the king 5
+  EXPECT_TRUE(Has(out, "info string illegal move e2e4q\n"));
+
+  out = Session(engine, "position fen 6k1/5ppp/8/8/8/8/8/R5K1 w - - 0 1\ngo\n");
+  EXPECT_TRUE(Has(out, "info depth 1 score cp 9999 ")) << out;
+  EXPECT_TRUE(Has(out, "bestmove a1a8\n")) << out;
+  out = Session(engine, "position fen rnb1kbnr/pppp1ppp/8/4p3/6Pq/5P2/PPPPP2P/RNBQKBNR w KQkq - 1 3\ngo depth 2\n");
+  EXPECT_TRUE(Has(out, "bestmove (none)\n")) << out;
 }
