@@ -3,26 +3,12 @@
 #include <string>
 #include <vector>
 
+#include "BoxLevelPicture.h"
 #include "BoxWorld.h"
 
 using namespace lumadi::sokoban;
 
 namespace {
-
-// A level from a picture: '-' outside, '#' wall, ' ' floor, '.' goal, '$' box,
-// '*' box on goal, '@' player, '+' player on goal; padded with outside to
-// 14 rows of 16 and written as the file's digits.
-std::string LevelText(int n, std::vector<std::string> picture) {
-  const std::string symbols = "-# .$*@+";
-  std::string text = "[" + std::to_string(n) + "]\n";
-  picture.resize(kRows);
-  for (std::string row : picture) {
-    row.resize(kColumns, '-');
-    for (char& ch : row) ch = static_cast<char>('0' + symbols.find(ch));
-    text += "  " + row + "  \n\n";  // blanks and empty lines do not count
-  }
-  return text;
-}
 
 const std::vector<std::string> kCorridor = {
     "################",
@@ -43,7 +29,7 @@ const std::vector<std::string> kRoom = {
 
 BoxWorld Loaded(const std::vector<std::string>& picture) {
   BoxWorld w;
-  const auto level = FindLevel(LevelText(1, picture), 1);
+  const auto level = FindLevel(LevelSection(1, picture, true), 1);
   EXPECT_TRUE(level.has_value());
   if (level) w.Load(level->second);
   return w;
@@ -52,7 +38,7 @@ BoxWorld Loaded(const std::vector<std::string>& picture) {
 }  // namespace
 
 TEST(BoxLevels, BadLevelsFallBackToALowerOneOrToNone) {
-  const std::string good = LevelText(1, kCorridor);
+  const std::string good = LevelSection(1, kCorridor, true);
   struct Case {
     const char* name;
     std::string second;  // section [2]
@@ -61,10 +47,10 @@ TEST(BoxLevels, BadLevelsFallBackToALowerOneOrToNone) {
       {"section missing", ""},
       {"empty section", "[2]\n\n"},
       {"too few rows", "[2]\n1111111111111111\n"},
-      {"a letter", LevelText(2, kCorridor).replace(4, 1, "x")},
-      {"two players", LevelText(2, {"################", "#@ @     $    .#", "################"})},
-      {"more boxes than goals", LevelText(2, {"################", "#@  $    $    .#", "################"})},
-      {"every box on a goal", LevelText(2, {"################", "#@       *     #", "################"})},
+      {"a letter", LevelSection(2, kCorridor, true).replace(4, 1, "x")},
+      {"two players", LevelSection(2, {"################", "#@ @     $    .#", "################"}, true)},
+      {"more boxes than goals", LevelSection(2, {"################", "#@  $    $    .#", "################"}, true)},
+      {"every box on a goal", LevelSection(2, {"################", "#@       *     #", "################"}, true)},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -74,7 +60,7 @@ TEST(BoxLevels, BadLevelsFallBackToALowerOneOrToNone) {
     EXPECT_FALSE(FindLevel(c.second, 2).has_value());
   }
   // A short row: fewer than 16 digits.
-  std::string text = LevelText(2, kCorridor);
+  std::string text = LevelSection(2, kCorridor, true);
   text.replace(text.find("1111111111111111"), 16, "111111111111111");
   EXPECT_FALSE(FindLevel(text, 2).has_value());
   EXPECT_EQ(FindLevel(good + text, 2)->first, 1);

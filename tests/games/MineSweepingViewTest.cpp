@@ -57,9 +57,14 @@ class MineSweepingViewTest : public QObject {
                            "Page09_GuoJiXiangQi", "Page10_ZhongGuoXiangQi", "Page11_ShuDuJiuGongGe"};
     QCOMPARE(host.pageList()->count(), 11);
     for (int i = 0; i < 11; ++i) QCOMPARE(host.pageList()->widget(i)->objectName(), QString(names[i]));
-    auto* soon = host.panel(0)->findChild<QLabel*>();
-    QVERIFY(!host.game(0) && host.game(kMinePage) && host.game(k24PointPage));
-    QVERIFY(soon && soon->text().contains("即将推出") && soon->text().contains("推箱子"));
+    QVERIFY(host.game(0) && host.game(kMinePage) && host.game(k24PointPage));
+    // A page without its game yet shows a card naming the game.
+    for (int i = 0; i < 11; ++i) {
+      auto* soon = host.panel(i)->findChild<QLabel*>(QString("lblComingSoon%1").arg(i));
+      if (!soon || !soon->isVisibleTo(host.panel(i))) continue;
+      QVERIFY(soon->text().contains("即将推出"));
+      QVERIFY(soon->text().contains(host.pageList()->widget(i)->accessibleName()));
+    }
     host.ShowGame(11);   // out of range: nothing happens
     host.ShowGame(-1);
     QCOMPARE(host.activeIndex(), 0);

@@ -12,6 +12,7 @@
 #include "GameFrame.h"
 #include "MainUnit.h"
 #include "Unt24Point_Game.h"
+#include "UntBoxWorldGame.h"
 #include "UntFivePointChess.h"
 #include "UntLinkChess.h"
 #include "UntMineSweeping.h"
@@ -46,7 +47,7 @@ QWidget* make() {
 // Page-list order: index = games-pane button Tag - 1. The frames are
 // initialised and closed in this order.
 const PageDef kPages[TframeGameTemplate::kPageCount] = {
-    {"Page02_Box", "JvPanel2", "推箱子", Hosting::Frame, nullptr},
+    {"Page02_Box", "JvPanel2", "推箱子", Hosting::Frame, make<TframeBoxWorldGame>},
     {"Page01_24Point", "JvPanel1", "24点游戏", Hosting::Frame, make<TFrame24Point_Game>},
     {"Page03_TwoColorChess", "JvPanel3", "黑白棋", Hosting::Frame, nullptr, false, 1.3},
     {"Page04_FivePointChess", "JvPanel4", "五子棋", Hosting::Frame, make<TframeFivePointChess>, false, 0, true},

@@ -1,93 +1,13 @@
 #include "BoxWorld.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cstdlib>
 
 namespace lumadi::sokoban {
 
 namespace {
-
-std::string_view Trim(std::string_view s) {
-  const auto blank = [](char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; };
-  while (!s.empty() && blank(s.front())) s.remove_prefix(1);
-  while (!s.empty() && blank(s.back())) s.remove_suffix(1);
-  return s;
-}
-
-std::optional<int> PositiveNumber(std::string_view s) {
-  int n = 0;
-  const auto [end, err] = std::from_chars(s.data(), s.data() + s.size(), n);
-  if (err != std::errc() || end != s.data() + s.size() || n <= 0) return std::nullopt;
-  return n;
-}
-
 int Sign(int v) { return (v > 0) - (v < 0); }
-
-// The file's lines, each trimmed.
-std::vector<std::string_view> Lines(std::string_view text) {
-  std::vector<std::string_view> lines;
-  while (!text.empty()) {
-    const size_t end = text.find('\n');
-    lines.push_back(Trim(text.substr(0, end)));
-    text = end == std::string_view::npos ? std::string_view() : text.substr(end + 1);
-  }
-  return lines;
-}
-
 }  // namespace
-
-std::vector<std::string> ReadSection(std::string_view fileText, int n) {
-  const std::string header = "[" + std::to_string(n) + "]";
-  std::vector<std::string> lines;
-  bool inside = false;
-  for (std::string_view line : Lines(fileText)) {
-    if (line.empty()) continue;
-    if (line.front() == '[') {
-      if (inside) break;
-      inside = line == header;
-      continue;
-    }
-    if (inside) lines.emplace_back(line);
-  }
-  return lines;
-}
-
-std::optional<Layer> ParseLevel(const std::vector<std::string>& lines) {
-  if (lines.size() < static_cast<size_t>(kRows)) return std::nullopt;
-  Layer level{};
-  int players = 0, boxes = 0, goals = 0, loose = 0;
-  for (int r = 0; r < kRows; ++r) {
-    const std::string& line = lines[static_cast<size_t>(r)];
-    if (line.size() < static_cast<size_t>(kColumns)) return std::nullopt;
-    for (int c = 0; c < kColumns; ++c) {
-      const char ch = line[static_cast<size_t>(c)];
-      if (ch < '0' || ch > '7') return std::nullopt;
-      const int code = ch - '0' - 1;
-      level[r][c] = code;
-      players += code >= 5;
-      boxes += code == kBox || code == kBoxOnGoal;
-      goals += code == kGoal || code == kBoxOnGoal || code == 6;
-      loose += code == kBox;
-    }
-  }
-  if (players != 1 || boxes != goals || loose == 0) return std::nullopt;
-  return level;
-}
-
-std::optional<std::pair<int, Layer>> FindLevel(std::string_view fileText, int n) {
-  // Only the sections the file has are tried, highest first: a huge n costs nothing.
-  std::vector<int> numbers;
-  for (std::string_view line : Lines(fileText)) {
-    if (line.size() > 2 && line.front() == '[' && line.back() == ']')
-      if (const auto number = PositiveNumber(line.substr(1, line.size() - 2)); number && *number <= n)
-        numbers.push_back(*number);
-  }
-  std::sort(numbers.rbegin(), numbers.rend());
-  for (int level : numbers)
-    if (auto layer = ParseLevel(ReadSection(fileText, level))) return std::pair{level, *layer};
-  return std::nullopt;
-}
 
 void BoxWorld::Clear() {
   for (auto& row : display_) row.fill(kOutside);
@@ -135,27 +55,23 @@ BoxWorld::Move BoxWorld::MoveTo(int tr, int tc) {
     const int dr = std::abs(tr - d), dc = std::abs(tc - a);
     return dr <= 1 && dc <= 1 && !(dr == 1 && dc == 1);
   };
-  if (tc != col_) {
-    Face(tc > col_ ? kFaceRight : kFaceLeft);
-    a = Leg(row_, col_, row_, tc).second;
-  }
-  if (tr != row_) {
-    Face(tr > row_ ? kFaceDown : kFaceUp);
-    d = Leg(row_, a, tr, a).first;
-  }
-  if (!adjacent()) {
-    // The other order: along the player's column first, then the row reached.
+  // Two straight legs, along the player's row then a column, or the other
+  // order: the column first, then the row reached.
+  const auto walk = [&](bool rowFirst) {
     a = col_;
     d = row_;
-    if (tr != row_) {
-      Face(tr > row_ ? kFaceDown : kFaceUp);
-      d = Leg(row_, col_, tr, col_).first;
+    for (bool horizontal : {rowFirst, !rowFirst}) {
+      if (horizontal && tc != col_) {
+        Face(tc > col_ ? kFaceRight : kFaceLeft);
+        a = Leg(d, col_, d, tc).second;
+      } else if (!horizontal && tr != row_) {
+        Face(tr > row_ ? kFaceDown : kFaceUp);
+        d = Leg(row_, a, tr, a).first;
+      }
     }
-    if (tc != col_) {
-      Face(tc > col_ ? kFaceRight : kFaceLeft);
-      a = Leg(d, col_, d, tc).second;
-    }
-  }
+  };
+  walk(true);
+  if (!adjacent()) walk(false);
   if (!adjacent()) return Move::Refused;
   const int code = display_[tr][tc];
   if (code == kFloor || code == kGoal) {
@@ -215,43 +131,6 @@ void BoxWorld::Animate() {
   if (!hasLevel_) return;
   int& code = display_[row_][col_];
   if (++code > facing_) code = facing_ - 1;
-}
-
-BoxRecords ParseRecords(std::string_view fileText) {
-  BoxRecords records;
-  for (std::string_view line : Lines(fileText)) {
-    const size_t eq = line.find('=');
-    if (eq == std::string_view::npos) continue;
-    const auto level = PositiveNumber(Trim(line.substr(0, eq)));
-    std::string_view value = Trim(line.substr(eq + 1));
-    if (!value.empty() && value.front() == '|') value.remove_prefix(1);
-    if (!value.empty() && value.back() == '|') value.remove_suffix(1);
-    const size_t bar = value.find('|');
-    if (!level || bar == std::string_view::npos || value.find('|', bar + 1) != std::string_view::npos) continue;
-    const std::string_view name = value.substr(0, bar);
-    const auto pushes = PositiveNumber(value.substr(bar + 1));
-    if (name.empty() || !pushes) continue;
-    records[*level] = {std::string(name), *pushes};
-  }
-  return records;
-}
-
-std::string RecordsText(const BoxRecords& records) {
-  std::string text;
-  for (const auto& [level, r] : records)
-    text += std::to_string(level) + "=" + RecordName(r.name) + "|" + std::to_string(r.pushes) + "\n";
-  return text;
-}
-
-std::string RecordName(std::string_view typed) {
-  std::string name;
-  for (char ch : typed) {
-    const auto u = static_cast<unsigned char>(ch);
-    if (ch == '|' || u < 0x20 || u == 0x7f) continue;
-    name += ch;
-  }
-  name = std::string(Trim(name));
-  return name.empty() ? "无名英雄" : name;
 }
 
 }  // namespace lumadi::sokoban
