@@ -7,6 +7,7 @@
 #include <QtTest>
 
 #include "IniFile.h"
+#include "LinkPictures.h"
 #include "Paths.h"
 #include "TempDir.h"
 #include "UntGamesTemplate.h"
@@ -189,6 +190,26 @@ class LinkChessViewTest : public QObject {
     frame->findChild<QRadioButton*>("rbTheme3")->click();
     QCOMPARE(frame->theme(), 3);
     host.DoneGames();
+  }
+
+  // 动物图像 and 人物图像 show the shipped pictures: 26 different ones each.
+  void animalAndPeopleTilesAreTheShippedPictures() {
+    Paths::overrideForTesting(std::filesystem::path(LUMADI_SOURCE_DIR) / "assets", dir_.path());
+    for (int theme = 1; theme <= 2; ++theme) {
+      QSet<QByteArray> seen;
+      for (int kind = 1; kind <= 26; ++kind) {
+        const QImage shipped(LinkTileFile(theme, kind));
+        QCOMPARE(shipped.size(), QSize(kTileWidth, kTileHeight));
+        QCOMPARE(LinkTilePicture(theme, kind).toImage().convertToFormat(QImage::Format_ARGB32),
+                 shipped.convertToFormat(QImage::Format_ARGB32));
+        seen.insert(QByteArray(reinterpret_cast<const char*>(shipped.constBits()), shipped.sizeInBytes()));
+      }
+      QCOMPARE(seen.size(), 26);
+    }
+    Fixture f;
+    f.frame.StartRun(3);
+    f.frame.LoadTheme(1);
+    saveShot(&f.frame, "link-chess-animals.png");
   }
 };
 

@@ -5,6 +5,8 @@
 #include <QPainter>
 #include <QPainterPath>
 
+#include "Paths.h"
+
 namespace lumadi::link {
 
 namespace {
@@ -67,7 +69,19 @@ const char* const kAnimals[] = {"猫", "狗", "鸡", "鸭", "牛", "羊", "马",
 const char* const kPeople[] = {"爸", "妈", "爷", "奶", "哥", "姐", "弟", "妹", "叔", "姨", "伯", "婶", "舅",
                                "师", "生", "医", "农", "兵", "警", "厨", "工", "王", "侠", "童", "娃", "友"};
 
+// The emoji of the animals and the people, in the order of their names.
+const char32_t kAnimalEmoji[] = {0x1F431, 0x1F436, 0x1F414, 0x1F986, 0x1F42E, 0x1F411, 0x1F434, 0x1F437, 0x1F430,
+                                 0x1F42D, 0x1F42F, 0x1F432, 0x1F40D, 0x1F435, 0x1F41F, 0x1F426, 0x1F43B, 0x1F418,
+                                 0x1F43A, 0x1F98C, 0x1F422, 0x1F438, 0x1F41D, 0x1F98B, 0x1F9A2, 0x1F985};
+const char32_t kPeopleEmoji[] = {0x1F468, 0x1F469, 0x1F474, 0x1F475, 0x1F935, 0x1F467, 0x1F476, 0x1F920, 0x1F46E,
+                                 0x1F477, 0x1F482, 0x1F47C, 0x1F471, 0x1F9D4, 0x1F472, 0x1F473, 0x1F478, 0x1F934,
+                                 0x1F385, 0x1F9D9, 0x1F9DA, 0x1F9DB, 0x1F9DC, 0x1F9DD, 0x1F936, 0x1F9B8};
+
 QPixmap Draw(int theme, int kind) {
+  if ((theme == 1 || theme == 2) && kind > 0) {
+    const QPixmap shipped(LinkTileFile(theme, kind));
+    if (shipped.size() == QSize(kW, kH)) return shipped;
+  }
   if (kind <= 0) {
     QPixmap pm(kW, kH);
     pm.fill(QColor(0, 0, 128));
@@ -100,6 +114,27 @@ const QPixmap& LinkTilePicture(int theme, int kind) {
   auto it = drawn.find(key);
   if (it == drawn.end()) it = drawn.insert(key, Draw(theme, kind));
   return *it;
+}
+
+QString LinkTileFile(int theme, int kind) {
+  const std::string name = "Images/LinkChess/" + QStringLiteral("LUI_%1_%2.png")
+                                                     .arg(theme, 2, 10, QChar('0'))
+                                                     .arg((kind > 1 ? kind - 1 : 0) % 26 + 1, 2, 10, QChar('0'))
+                                                     .toStdString();
+  return QString::fromStdString(Paths::asset(name).string());
+}
+
+QPixmap LinkEmojiTile(int theme, int kind) {
+  QPixmap pm = Blank();
+  QPainter p(&pm);
+  p.setRenderHint(QPainter::SmoothPixmapTransform);
+  QFont f("Noto Color Emoji");
+  f.setPixelSize(28);
+  p.setFont(f);
+  const int k = (kind > 1 ? kind - 1 : 0) % 26;
+  const char32_t code = theme == 1 ? kAnimalEmoji[k] : kPeopleEmoji[k];
+  p.drawText(QRect(0, 0, kW - 1, kH - 1), Qt::AlignCenter, QString::fromUcs4(&code, 1));
+  return pm;
 }
 
 QPixmap LinkPausePicture(QSize size) {
