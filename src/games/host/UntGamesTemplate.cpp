@@ -17,6 +17,7 @@
 #include "UntLinkChess.h"
 #include "UntMineSweeping.h"
 #include "UntShuDuGame.h"
+#include "UntTwoColorChessGame.h"
 #include "UntWeiQi.h"
 
 using lumadi::IGameFrame;
@@ -49,7 +50,7 @@ QWidget* make() {
 const PageDef kPages[TframeGameTemplate::kPageCount] = {
     {"Page02_Box", "JvPanel2", "推箱子", Hosting::Frame, make<TframeBoxWorldGame>},
     {"Page01_24Point", "JvPanel1", "24点游戏", Hosting::Frame, make<TFrame24Point_Game>},
-    {"Page03_TwoColorChess", "JvPanel3", "黑白棋", Hosting::Frame, nullptr, false, 1.3},
+    {"Page03_TwoColorChess", "JvPanel3", "黑白棋", Hosting::Frame, make<TframeTwoColorChessGame>, false, 1.3},
     {"Page04_FivePointChess", "JvPanel4", "五子棋", Hosting::Frame, make<TframeFivePointChess>, false, 0, true},
     {"Page05_MineSweeping", "JvPanel5", "扫雷", Hosting::Frame, make<TframeMineSweeping>},
     {"Page06_LinkChar", "JvPanel6", "连连看", Hosting::Frame, make<TFrameLinkChess>},
@@ -202,6 +203,7 @@ void TframeGameTemplate::InitGames() {
     // This board keeps the height it gets here.
     if (kPages[i].heightRatio > 0) {
       QFrame* p = panels_[i];
+      p->adjustSize();  // the game's own width, also on a page not shown yet
       p->layout()->setSizeConstraint(QLayout::SetDefaultConstraint);
       p->setFixedSize(p->width(), static_cast<int>(std::nearbyint(p->width() / kPages[i].heightRatio)));
     }
