@@ -295,9 +295,9 @@ class MainWindowTest : public QObject {
     QCOMPARE(grade1->pageList()->currentWidget()->objectName(), QString("Page08_LiangXiangJia1_5"));
     auto* answer = grade1->findChild<QLabel*>("lblLiangXiangJia1_5Result");
     answer->setText("4");
-    click("actX05_MianJi");
+    click("actX05_XiaoShuChengZhengShu");
     click("actX01_LiangShuJiaFa1_5");  // again: selected, with a fresh exercise
-    QCOMPARE(historyTexts(list), QStringList({"1.          两数加法运算", "2.          面积"}));
+    QCOMPARE(historyTexts(list), QStringList({"1.          两数加法运算", "2.          小数乘整数"}));
     QCOMPARE(list->currentRow(), 0);
     QCOMPARE(answer->text(), QString("?"));
     answer->setText("4");

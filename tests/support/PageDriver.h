@@ -14,6 +14,7 @@
 #include <QtTest>
 #include <string>
 
+#include "Dice.h"
 #include "ExerciseController.h"
 #include "FormView.h"
 #include "PracticeFrame.h"
@@ -38,6 +39,13 @@ inline bool ShowActive(QWidget& frame, QSize size = {1280, 800}) {
   QApplication::setActiveWindow(&frame);
   return QTest::qWaitForWindowActive(&frame);
 }
+
+class PageDriver;
+
+// A new exercise of `id` that meets `want`: the program's generator seeded
+// so that 下一题 draws it. False when no seed below 100000 draws one.
+template <class Pred>
+bool DrawWhere(TPracticeFrame& frame, const std::string& id, Pred want);
 
 class PageDriver {
  public:
@@ -126,6 +134,16 @@ class PageDriver {
       QVERIFY(label);
       if ((SlotOf(label)->text() == ".") != (text == ".")) click(label);
       QCOMPARE(SlotOf(label)->text().toStdString(), text);
+      return;
+    }
+    if (slot.input == Input::CalcEdit) {
+      // Typed into the edit over its "0".
+      auto* edit = find<QLineEdit>(slot.name + "_Edit");
+      QVERIFY(edit);
+      click(edit);
+      edit->selectAll();
+      QTest::keyClicks(edit, QString::fromStdString(text));
+      QCOMPARE(SlotOf(edit)->text().toStdString(), text);
       return;
     }
     if (slot.input == Input::Keypad) {
@@ -246,5 +264,19 @@ class PageDriver {
  private:
   TPracticeFrame& frame_;
 };
+
+template <class Pred>
+bool DrawWhere(TPracticeFrame& frame, const std::string& id, Pred want) {
+  TExerciseController* ctl = frame.controller(id);
+  for (std::uint32_t seed = 1; seed < 100000; ++seed) {
+    lumadi::Rng rng(seed);
+    Dice dice(rng);
+    if (!want(ctl->kind().generate(dice))) continue;
+    lumadi::Rng::global().seed(seed);
+    PageDriver(frame).press(*ctl, 0);
+    return want(ctl->instance());
+  }
+  return false;
+}
 
 }  // namespace lumadi::practice::testing

@@ -6,6 +6,7 @@
 #include <QHBoxLayout>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRegularExpressionValidator>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -56,6 +57,12 @@ void TCalcEdit::openPanel() {
   panel_->move(below);
   panel_->show();
   pad_->setFocus();
+}
+
+void TCalcEdit::allowTyping() {
+  edit_->setReadOnly(false);
+  edit_->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("-?[0-9]*\\.?[0-9]*")), edit_));
+  connect(edit_, &QLineEdit::textEdited, this, &TCalcEdit::valueChanged);
 }
 
 bool TCalcEdit::panelOpen() const { return panel_->isVisible(); }

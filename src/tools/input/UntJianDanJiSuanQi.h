@@ -19,6 +19,10 @@ class TCalcEdit : public QWidget {
   void openPanel();
   bool panelOpen() const;
   CalcPad* pad() const { return pad_; }
+  QLineEdit* lineEdit() const { return edit_; }
+  // The edit also takes a number typed from the keyboard (digits, one
+  // point, a leading minus).
+  void allowTyping();
 
  signals:
   void valueChanged(const QString& text);

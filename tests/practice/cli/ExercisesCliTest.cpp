@@ -22,6 +22,15 @@ CliRun Exercises(const std::string& args) {
   r.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
   return r;
 }
+
+// The --list output names the module with at least one exercise.
+bool ListedWithKinds(const std::string& list, int grade, int tag) {
+  std::string row = "{\"grade\":" + std::to_string(grade) + ",\"tag\":" + std::to_string(tag) + ",";
+  size_t at = list.find(row);
+  if (at == std::string::npos) return false;
+  std::string line = list.substr(at, list.find('\n', at) - at);
+  return line.find("\"kinds\":[]") == std::string::npos;
+}
 }  // namespace
 
 // Numbers that do not fit are refused with a message, never cut to fit.
@@ -50,13 +59,7 @@ TEST(ExercisesCli, SeedsUseAllSixtyFourBits) {
 TEST(ExercisesCli, Grade3LayoutsAreNamed) {
   CliRun list = Exercises("--list");
   ASSERT_EQ(list.code, 0);
-  for (int tag : {8, 11, 12, 13, 14, 15, 16, 17, 18, 19, 23, 24}) {
-    std::string row = "{\"grade\":3,\"tag\":" + std::to_string(tag) + ",";
-    size_t at = list.out.find(row);
-    ASSERT_NE(at, std::string::npos) << tag;
-    std::string line = list.out.substr(at, list.out.find('\n', at) - at);
-    EXPECT_EQ(line.find("\"kinds\":[]"), std::string::npos) << line;
-  }
+  for (int tag : {8, 11, 12, 13, 14, 15, 16, 17, 18, 19, 23, 24}) EXPECT_TRUE(ListedWithKinds(list.out, 3, tag)) << tag;
   CliRun division = Exercises("--grade 3 --tag 17 --count 60 --seed 5");
   ASSERT_EQ(division.code, 0);
   for (int l = 1; l <= 6; ++l) EXPECT_NE(division.out.find("\"layout\":" + std::to_string(l)), std::string::npos) << l;
@@ -67,4 +70,23 @@ TEST(ExercisesCli, Grade3LayoutsAreNamed) {
   CliRun remainder = Exercises("--grade 3 --tag 8 --count 1 --seed 5");
   EXPECT_NE(remainder.out.find("\"question\":[\""), std::string::npos);
   EXPECT_NE(remainder.out.find("\"÷\""), std::string::npos);
+}
+
+// Grade 5's decimal and fraction pages are listed with their exercises; a
+// written form's point markers and a chain's calculator edits come with
+// their answers.
+TEST(ExercisesCli, Grade5PagesAreListed) {
+  CliRun list = Exercises("--list");
+  ASSERT_EQ(list.code, 0);
+  for (int tag : {1, 2, 3, 4, 5, 6, 24, 25, 26, 27}) EXPECT_TRUE(ListedWithKinds(list.out, 5, tag)) << tag;
+  CliRun tenths = Exercises("--grade 5 --tag 2 --count 1 --seed 3");
+  ASSERT_EQ(tenths.code, 0);
+  EXPECT_NE(tenths.out.find("\"lblXShChXSh01_Point02\":\".\""), std::string::npos) << tenths.out;
+  CliRun chains = Exercises("--grade 5 --tag 5 --count 1 --seed 3");
+  ASSERT_EQ(chains.code, 0);
+  for (const char* edit : {"cxXSLianChengC", "cxXSChengJiaC", "cxXSChengJianC"})
+    EXPECT_NE(chains.out.find(edit), std::string::npos) << edit;
+  CliRun shortcut = Exercises("--grade 5 --tag 6 --count 40 --seed 3");
+  EXPECT_NE(shortcut.out.find("\"layout\":1"), std::string::npos);
+  EXPECT_NE(shortcut.out.find("\"layout\":2"), std::string::npos);
 }

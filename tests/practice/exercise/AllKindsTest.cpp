@@ -14,7 +14,6 @@ namespace lumadi::practice {
 namespace {
 
 constexpr int kSeeds = 400;
-constexpr int kDrawBudget = 200;
 
 const MenuDef* FindMenu(const std::string& name) {
   for (const GradeDef& g : AllExercises().grades())
@@ -50,7 +49,8 @@ std::string Untypeable(const SlotDef& slot, const std::string& text) {
       size_t point = text.find('.');
       if (point != std::string::npos && text.size() - point - 1 > static_cast<size_t>(slot.decimals))
         return "more places than the spin edit has";
-      if (*v < Rational(slot.lo) || *v > Rational(slot.hi)) return "outside the spin range";
+      Rational top = slot.top > 0 ? *Rational::fromDecimal(std::to_string(slot.top)) : Rational(slot.hi);
+      if (*v < Rational(slot.lo) || *v > top) return "outside the spin range";
       if (text != v->decimalText()) return "not written as the spin edit writes it";
       return "";
     }
@@ -65,6 +65,11 @@ std::string Untypeable(const SlotDef& slot, const std::string& text) {
     }
     case Input::PointToggle:
     case Input::PointMarker: return text == "." || text.empty() ? "" : "a point is set or not";
+    case Input::CalcEdit:
+      // Typed or worked out on the calculator: a plain decimal.
+      return Rational::fromDecimal(text) && text.find_first_not_of("0123456789.-") == std::string::npos
+                 ? ""
+                 : "not a plain decimal";
   }
   return "unknown input";
 }
@@ -94,7 +99,7 @@ TEST(AllKinds, RightAnswersAreTypeableAndJudgedRight) {
       Rng rng(static_cast<std::uint32_t>(seed));
       Dice dice(rng);
       Instance inst = kind->generate(dice);
-      ASSERT_LE(dice.draws(), kDrawBudget) << "seed " << seed;
+      ASSERT_LE(dice.draws(), kind->drawBudget()) << "seed " << seed;
       layouts.insert(inst.variant);
       const Form& form = kind->form(inst);
       auto answers = kind->answers(inst);

@@ -26,27 +26,12 @@
 #include "UntXiaoXue03.h"
 
 using namespace lumadi::practice;
+using lumadi::practice::testing::DrawWhere;
 using lumadi::practice::testing::PageDriver;
 
 namespace {
 
 const GradeDef& Grade3Def() { return *AllExercises().grade(3); }
-
-// A new exercise of `id` that meets `want`: the program's generator seeded
-// so that 下一题 draws it.
-template <class Pred>
-bool DrawWhere(TPracticeFrame& frame, const std::string& id, Pred want) {
-  TExerciseController* ctl = frame.controller(id);
-  for (std::uint32_t seed = 1; seed < 100000; ++seed) {
-    lumadi::Rng rng(seed);
-    lumadi::practice::Dice dice(rng);
-    if (!want(ctl->kind().generate(dice))) continue;
-    lumadi::Rng::global().seed(seed);
-    PageDriver(frame).press(*ctl, 0);
-    return want(ctl->instance());
-  }
-  return false;
-}
 
 }  // namespace
 

@@ -5,6 +5,7 @@
 // Ctrl+R reveals the right answer. A grade gets this coverage by
 // registering its modules.
 #include <QApplication>
+#include <QTabWidget>
 #include <QtTest>
 
 #include "AllGrades.h"
@@ -84,7 +85,13 @@ class AllModulesViewTest : public QObject {
     }
 
     bool first = true;
-    for (const std::string& id : def.pages[static_cast<size_t>(module.page)].kinds) {
+    const PageDef& onPage = def.pages[static_cast<size_t>(module.page)];
+    for (size_t k = 0; k < onPage.kinds.size(); ++k) {
+      const std::string& id = onPage.kinds[k];
+      // A pupil picks the tab an exercise lies on.
+      if (QTabWidget* tabs = frame.tabs(module.page); tabs && tabs->currentIndex() != onPage.tabOfKind(k)) {
+        tabs->setCurrentIndex(onPage.tabOfKind(k));
+      }
       TExerciseController* ctl = frame.controller(id);
       QVERIFY(ctl && ctl->hasExercise());
       if (ctl->view()->isHidden()) continue;
@@ -106,9 +113,15 @@ class AllModulesViewTest : public QObject {
                qPrintable(QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : "none"));
       QTest::keyClick(QApplication::focusWidget(), Qt::Key_N, Qt::ControlModifier);
       QCOMPARE(page.mark(*ctl), QString());
-      for (const SlotDef& s : PageDriver::form(*ctl).answerSlots)
-        if (s.input != Input::BorrowMark && s.input != Input::Radio)
-          QCOMPARE(ctl->view()->entry().text[s.name], std::string("?"));
+      // Marks, radios, points and calculator edits have no "?" state: they
+      // start unset, or at "0".
+      for (const SlotDef& s : PageDriver::form(*ctl).answerSlots) {
+        static const std::map<Input, std::string> fresh = {
+            {Input::BorrowMark, ""}, {Input::Radio, ""}, {Input::PointToggle, ""},
+            {Input::PointMarker, ""}, {Input::CalcEdit, "0"}};
+        auto f = fresh.find(s.input);
+        QCOMPARE(ctl->view()->entry().text[s.name], f == fresh.end() ? std::string("?") : f->second);
+      }
 
       // Wrong by one slot: the wrong mark.
       auto wrong = OneOff(*ctl, def);

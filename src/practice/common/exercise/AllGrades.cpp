@@ -8,6 +8,9 @@
 #ifdef LUMADI_HAS_MIDDLE_MODEL
 #include "Grade3Kinds.h"
 #endif
+#ifdef LUMADI_HAS_UPPER_MODEL
+#include "Grade5Kinds.h"
+#endif
 
 namespace lumadi::practice {
 
@@ -21,6 +24,9 @@ Registry MakeAll() {
 #endif
 #ifdef LUMADI_HAS_MIDDLE_MODEL
   AddGrade3(r);
+#endif
+#ifdef LUMADI_HAS_UPPER_MODEL
+  AddGrade5(r);
 #endif
   return r;
 }

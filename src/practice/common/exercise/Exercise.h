@@ -46,6 +46,10 @@ enum class Input {
   // may go: a small "?" that becomes "." when chosen, clearing the others of
   // its group. Reads "." or "".
   PointMarker,
+  // A number edit with a drop-down calculator: the pupil types the value or
+  // works it out on the calculator ("=" writes it in). Reads its text; a new
+  // exercise puts "0" back.
+  CalcEdit,
 };
 
 struct SlotDef {
@@ -75,6 +79,9 @@ struct SlotDef {
   // one press of an arrow adds (0 = one unit of the last place).
   int decimals = 0;
   double step = 0;
+  // Decimal spin: the top of the range when it is not whole (999.99);
+  // 0 = hi.
+  double top = 0;
 };
 
 struct Token {
@@ -83,6 +90,10 @@ struct Token {
     Slot,      // answerSlots[slot]
     Fraction,  // sub = {numerator, denominator}
     Figure,    // a painted picture: `text` is the painter's id
+    // An input aid beside the question, never judged: `text` is its kind,
+    // "pocket" (the pocket calculator field, its caption the instance's
+    // text of `name`) or "calc" (a button that starts the calculator).
+    Tool,
     Break,     // ends a line
   };
   Kind kind = Kind::Text;
@@ -102,6 +113,8 @@ enum class CellRole {
   Sign,         // "+", "-", "×" left of the second row
   Bar,          // the line under the rows
   Bracket,      // the bracket of a long division
+  // A decimal point stands on the left edge of its column, between two
+  // digits, and takes no column of its own.
   Point,        // a fixed decimal point
   PointToggle,  // a place the pupil may mark with the point
 };
@@ -215,6 +228,10 @@ class ExerciseKind {
   // (order-free groups, accepted sets, predicates, derived values): one of
   // them changed alone may still be right.
   virtual std::set<std::string> looseSlots(const Instance&) const { return {}; }
+  // The most random draws one exercise may take. Most generators need a
+  // handful; one that rejects most of its draws says how many it allows.
+  virtual int drawBudget() const { return kDefaultDrawBudget; }
+  static constexpr int kDefaultDrawBudget = 200;
 
  private:
   std::string id_;

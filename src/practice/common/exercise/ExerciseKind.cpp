@@ -72,6 +72,7 @@ void Read(const Form& form, const Instance& inst, const Token& t, std::vector<st
       }
       break;
     case Token::Kind::Figure:
+    case Token::Kind::Tool:
     case Token::Kind::Break: break;
   }
 }

@@ -61,6 +61,15 @@ FormBuilder& FormBuilder::figure(std::string painter, std::string name) {
   return *this;
 }
 
+FormBuilder& FormBuilder::tool(std::string kind, std::string name) {
+  Token t;
+  t.kind = Token::Kind::Tool;
+  t.name = std::move(name);
+  t.text = std::move(kind);
+  form_.tokens.push_back(std::move(t));
+  return *this;
+}
+
 FormBuilder& FormBuilder::br() {
   form_.tokens.push_back(Token{Token::Kind::Break, "", "", -1, {}});
   return *this;
@@ -84,7 +93,10 @@ FormBuilder& FormBuilder::cellText(int row, int col, std::string name, std::stri
 }
 
 FormBuilder& FormBuilder::cellSlot(int row, int col, SlotDef s, int colSpan) {
-  CellRole role = s.input == Input::BorrowMark ? CellRole::Borrow : s.small ? CellRole::Carry : CellRole::Entered;
+  CellRole role = s.input == Input::BorrowMark                                       ? CellRole::Borrow
+                  : s.input == Input::PointMarker || s.input == Input::PointToggle ? CellRole::PointToggle
+                  : s.small                                                        ? CellRole::Carry
+                                                                                   : CellRole::Entered;
   form_.cells.push_back({row, col, 1, colSpan, slotToken(std::move(s)), role});
   return *this;
 }
@@ -129,7 +141,9 @@ FormBuilder& FormBuilder::keepSpinValues() {
 Form FormBuilder::build() const {
   Form f = form_;
   if (f.kind == Form::Kind::TextPage) return f;
-  for (const Token& t : f.tokens) f.rightTokens.push_back(RightCopy(f, t));
+  // Input aids stay with the question; the answer row has none.
+  for (const Token& t : f.tokens)
+    if (t.kind != Token::Kind::Tool) f.rightTokens.push_back(RightCopy(f, t));
   for (const GridCell& c : f.cells) f.rightCells.push_back({c.row, c.col, c.rowSpan, c.colSpan, RightCopy(f, c.tok), c.role});
   return f;
 }

@@ -14,6 +14,8 @@ class FormBuilder {
   FormBuilder& text(std::string name, std::string design = "");
   FormBuilder& slot(SlotDef s);
   FormBuilder& figure(std::string painter, std::string name = "");
+  // An input aid beside the question ("pocket" or "calc", see Token::Kind::Tool).
+  FormBuilder& tool(std::string kind, std::string name);
   FormBuilder& br();
   // The last two tokens become a fraction: numerator over a bar named `bar`
   // over denominator.

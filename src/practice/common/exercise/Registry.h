@@ -16,6 +16,11 @@ struct PageDef {
   // A page with tabs: one caption per exercise, kinds[i] on tab i. Empty: the
   // exercises lie together on the page.
   std::vector<std::string> tabs = {};
+  // The tab each exercise lies on (kinds[i] on tab tabOf[i]); several may
+  // share a tab. Empty: kinds[i] on tab i.
+  std::vector<int> tabOf = {};
+
+  int tabOfKind(size_t i) const { return i < tabOf.size() ? tabOf[i] : static_cast<int>(i); }
 };
 
 // A module of the catalog: which page it shows and which exercises a fresh

@@ -29,6 +29,8 @@ struct Spec {
   std::function<Instance(long long, long long)> operands = {};
   // Further layouts of the exercise: variant v > 0 shows variants[v - 1].
   std::vector<Form> variants = {};
+  // The most random draws one exercise may take (0 = the usual budget).
+  int drawBudget = 0;
 };
 
 // A written calculation drawn from its two operands; the generator draws
@@ -53,6 +55,7 @@ class SpecKind : public ExerciseKind, public OperandKind {
   std::set<std::string> looseSlots(const Instance& inst) const override;
   // Throws std::logic_error for a kind not drawn from two operands.
   Instance withOperands(long long a, long long b) const override;
+  int drawBudget() const override { return spec_.drawBudget > 0 ? spec_.drawBudget : kDefaultDrawBudget; }
 
  private:
   Spec spec_;

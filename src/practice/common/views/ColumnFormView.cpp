@@ -5,6 +5,7 @@
 #include <QHBoxLayout>
 #include <QPainter>
 #include <QPainterPath>
+#include <QResizeEvent>
 #include <QSpinBox>
 
 #include "SlotWidgets.h"
@@ -21,6 +22,7 @@ constexpr int kDefaultCellWidth = 40;
 constexpr int kDigitHeight = 46;
 constexpr int kSmallHeight = 26;
 constexpr int kDotSize = 7;
+constexpr int kPointWidth = 16;
 
 QString ColumnStyleSheet() {
   return QStringLiteral(R"(
@@ -42,6 +44,14 @@ QLabel[role="carrySlot"] {
 }
 QLabel[role="rightCarry"] { font-size: 14px; font-weight: bold; color: #2E9E44; background: transparent; border: none; }
 QSpinBox, QDoubleSpinBox { font-size: 20px; font-weight: bold; min-width: 0px; min-height: 0px; padding: 0px; }
+QLabel[role="columnPoint"] { font-size: 30px; font-weight: bold; color: #1E4E8C; background: transparent; border: none; }
+QLabel[role="columnPointR"] { font-size: 30px; font-weight: bold; color: #2E9E44; background: transparent; border: none; }
+QLabel[role="pointMarker"] {
+  font-size: 30px; color: #E8663D; background: transparent; border: none; min-width: 0px; min-height: 0px;
+  padding: 0px;
+}
+QLabel[role="pointMarker"][set="false"] { font-size: 11px; color: #4BA3E3; }
+QLabel[role="pointMarker"]:focus { border: 1px solid #F39C34; }
 QLabel[role="borrowDotR"] { background: #1E6FD9; border: none; border-radius: 3px; }
 QFrame[role="columnBar"] { background: #1E4E8C; border: none; }
 )");
@@ -96,6 +106,10 @@ TColumnFormView::TColumnFormView(const Form& form, const std::vector<GridCell>& 
     : QWidget(parent), form_(form), right_(right), cellWidth_(form.cellWidth > 0 ? form.cellWidth : kDefaultCellWidth) {
   setStyleSheet(ColumnStyleSheet());
   setProperty("role", right ? "columnFormR" : "columnForm");
+  // Digit boxes leave room between them for the decimal points.
+  hasPoints_ = std::any_of(cells.begin(), cells.end(), [](const GridCell& c) {
+    return c.role == CellRole::Point || c.role == CellRole::PointToggle;
+  });
   auto* grid = new QGridLayout(this);
   grid->setContentsMargins(0, 0, 0, 0);
   grid->setHorizontalSpacing(0);
@@ -103,14 +117,23 @@ TColumnFormView::TColumnFormView(const Form& form, const std::vector<GridCell>& 
   int cols = 0;
   for (const GridCell& c : cells) {
     QWidget* w = buildCell(c);
+    if (c.role == CellRole::Point || c.role == CellRole::PointToggle) {
+      between_.push_back({w, c.row, c.col});
+      continue;
+    }
     Qt::Alignment align = c.colSpan > 1 && c.tok.kind == Token::Kind::Text ? Qt::AlignLeft | Qt::AlignVCenter
                                                                             : Qt::Alignment(Qt::AlignCenter);
     if (c.tok.kind == Token::Kind::Figure) align = Qt::AlignVCenter;
     grid->addWidget(w, c.row, c.col, c.rowSpan, c.colSpan, align);
     cols = std::max(cols, c.col + c.colSpan);
   }
+  // Reading order: row by row; a point between two columns comes before
+  // the column on its right.
   std::stable_sort(order_.begin(), order_.end(), [](TSlot* a, TSlot* b) {
-    auto key = [](TSlot* s) { return std::pair(s->property("cellRow").toInt(), s->property("cellCol").toInt()); };
+    auto key = [](TSlot* s) {
+      return std::pair(s->property("cellRow").toInt(),
+                       2 * s->property("cellCol").toInt() - (s->property("between").toBool() ? 1 : 0));
+    };
     return key(a) < key(b);
   });
   for (int i = 0; i < cols; ++i) grid->setColumnMinimumWidth(i, cellWidth_);
@@ -141,10 +164,13 @@ QWidget* TColumnFormView::buildCell(const GridCell& cell) {
     KeepSpaceWhenHidden(made);
     if (auto* mark = qobject_cast<TBorrowMark*>(made)) {
       mark->setFixedSize(cellWidth_, kSmallHeight);
+    } else if (cell.role == CellRole::PointToggle) {
+      made->setFixedSize(kPointWidth, kDigitHeight - 4);
+      made->setProperty("between", true);
     } else if (auto* slot = qobject_cast<TNumberSlot*>(made)) {
       slot->label()->setProperty("role", def.small ? "carrySlot" : "digitSlot");
       if (def.small) slot->setFixedSize(cellWidth_ - 10, kSmallHeight - 2);
-      else slot->setFixedSize(cellWidth_ - 4, kDigitHeight - 4);
+      else slot->setFixedSize(cellWidth_ - (hasPoints_ ? kPointWidth : 4), kDigitHeight - 4);
       slots_[def.name] = slot;
       connect(slot->label(), &TSlotLabel::clicked, this, [this, slot] { openOnly(slot); });
       connect(slot->label(), &TSlotLabel::keyActivated, this, [this, slot] { openOnly(slot); });
@@ -178,6 +204,19 @@ QWidget* TColumnFormView::buildCell(const GridCell& cell) {
     return holder;
   }
   auto* l = new QLabel(Q(t.text), this);
+  if (cell.role == CellRole::Point || cell.role == CellRole::PointToggle) {
+    // A point, or in the right copy the place a pupil marks: "." or blank.
+    l->setProperty("role", right_ || cell.role == CellRole::PointToggle ? "columnPointR" : "columnPoint");
+    l->setAlignment(Qt::AlignHCenter | Qt::AlignBottom);
+    l->setFixedSize(kPointWidth, kDigitHeight - 4);
+    l->setAttribute(Qt::WA_TransparentForMouseEvents);
+    if (!t.name.empty()) {
+      l->setObjectName(Q(t.name));
+      labels_[t.name] = l;
+      cells_[t.name] = l;
+    }
+    return l;
+  }
   l->setAlignment(cell.colSpan > 1 ? Qt::AlignLeft | Qt::AlignVCenter : Qt::AlignCenter);
   QString role = QStringLiteral("digit");
   if (cell.colSpan > 1) role = t.name.empty() || t.text.empty() ? "expression" : "answerText";
@@ -195,6 +234,28 @@ QWidget* TColumnFormView::buildCell(const GridCell& cell) {
     KeepSpaceWhenHidden(l);
   }
   return l;
+}
+
+void TColumnFormView::resizeEvent(QResizeEvent* e) {
+  QWidget::resizeEvent(e);
+  placeBetween();
+}
+
+void TColumnFormView::showEvent(QShowEvent* e) {
+  QWidget::showEvent(e);
+  placeBetween();
+}
+
+void TColumnFormView::placeBetween() {
+  auto* grid = static_cast<QGridLayout*>(layout());
+  grid->activate();
+  for (const Between& b : between_) {
+    QRect row = grid->cellRect(b.row, 0);
+    if (!row.isValid()) continue;
+    int x = b.col * cellWidth_ - b.widget->width() / 2;
+    b.widget->move(x, row.bottom() - b.widget->height() + 1);
+    b.widget->raise();
+  }
 }
 
 void TColumnFormView::apply(const Instance& inst) {

@@ -38,7 +38,19 @@ class TColumnFormView : public QWidget {
 
   int columnWidth() const { return cellWidth_; }
 
+ protected:
+  void resizeEvent(QResizeEvent* e) override;
+  void showEvent(QShowEvent* e) override;
+
  private:
+  // Decimal points stand between two columns, over the layout.
+  struct Between {
+    QWidget* widget;
+    int row, col;
+  };
+  void placeBetween();
+  std::vector<Between> between_;
+  bool hasPoints_ = false;
   QWidget* buildCell(const GridCell& cell);
   void openOnly(TNumberSlot* slot);
   void copyMirrors(const SlotDef& def, const QString& text);

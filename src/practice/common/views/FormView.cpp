@@ -9,7 +9,9 @@
 
 #include "ColumnFormView.h"
 #include "FigureView.h"
+#include "ShowCalculator.h"
 #include "SlotWidgets.h"
+#include "UntJianDanJiSuanQi.h"
 
 namespace lumadi::practice {
 
@@ -251,17 +253,39 @@ QWidget* TFormView::buildToken(const Token& t, bool right, QWidget* parent) {
       auto* w = new QWidget(parent);
       auto* v = new QVBoxLayout(w);
       v->setContentsMargins(0, 0, 0, 0);
-      v->setSpacing(2);
+      // Answer boxes keep clear of the bar between them.
+      bool boxes = std::any_of(t.sub.begin(), t.sub.end(), [](const Token& s) { return s.kind == Token::Kind::Slot; });
+      v->setSpacing(boxes ? 6 : 2);
       auto* bar = new QFrame(w);
       bar->setFrameShape(QFrame::HLine);
+      bar->setFrameShadow(QFrame::Plain);
+      bar->setLineWidth(2);
       bar->setProperty("role", "bar");
       bar->setObjectName(Q(t.name));
       if (t.sub.size() == 2) {
         v->addWidget(buildToken(t.sub[0], right, w), 0, Qt::AlignHCenter);
         v->addWidget(bar);
         v->addWidget(buildToken(t.sub[1], right, w), 0, Qt::AlignHCenter);
+        const Token& den = t.sub[1];
+        bool slot = den.kind == Token::Kind::Slot && den.slot >= 0;
+        bars_.emplace_back(bar, slot ? form_.answerSlots.at(static_cast<size_t>(den.slot)).name : den.name);
       }
       return w;
+    }
+    case Token::Kind::Tool: {
+      if (t.text == "pocket") {
+        auto* pocket = new TfrmJianDanJiSuan(parent);
+        pocket->setObjectName(Q(t.name));
+        pocket->button()->setAccessibleName(QStringLiteral("计算器"));
+        pocketButtons_[t.name] = pocket->button();
+        return pocket;
+      }
+      auto* calc = new QPushButton(QStringLiteral("计算器"), parent);
+      calc->setObjectName(Q(t.name));
+      calc->setCursor(Qt::PointingHandCursor);
+      calc->setAccessibleName(calc->text());
+      connect(calc, &QPushButton::clicked, this, [] { lumadi::ShowCalculator(); });
+      return calc;
     }
     case Token::Kind::Figure: {
       auto* f = new TFigureView(t.text, parent);
@@ -391,6 +415,11 @@ void TFormView::applyTexts(const Instance& inst, bool right) {
   }
   for (TFigureView* f : figures_)
     if (!rightBox_ || rightBox_->isAncestorOf(f) == right) f->setInstance(inst);
+  if (!right)
+    for (const auto& [name, button] : pocketButtons_)
+      if (auto it = inst.text.find(name); it != inst.text.end()) button->setText(Q(it->second));
+  for (const auto& [bar, den] : bars_)
+    if (!rightBox_ || rightBox_->isAncestorOf(bar) == right) bar->setHidden(!den.empty() && inst.hidden.count(den) > 0);
   for (TColumnFormView* c : columns_)
     if (c->isRightCopy() == right) c->apply(inst);
 }

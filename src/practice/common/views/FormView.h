@@ -112,6 +112,11 @@ class TFormView : public QFrame {
   std::vector<TSlot*> order_;                 // slots in reading order
   std::map<std::string, QButtonGroup*> groups_;
   std::vector<TFigureView*> figures_;
+  // Pocket calculator fields by name: a new exercise writes their caption.
+  std::map<std::string, QPushButton*> pocketButtons_;
+  // Fraction bars by their denominator: a hidden denominator hides its bar
+  // (the fraction shows as a whole number).
+  std::vector<std::pair<QWidget*, std::string>> bars_;
   std::vector<QLabel*> pictures_;
   std::vector<TColumnFormView*> columns_;
   QCheckBox* unitToggle_ = nullptr;

@@ -264,7 +264,10 @@ QWidget* TPracticeFrame::ensurePage(int index) {
       tab->setObjectName(Q(def.name) + QStringLiteral("_Tab%1").arg(i + 1));
       tabs->addTab(tab, Q(def.tabs[i]));
       Area& area = addArea(index, tab, def.whiteBack, (back + QStringLiteral("_%1").arg(i + 1)).toStdString());
-      if (i < def.kinds.size()) addExercises(area, {def.kinds[i]});
+      std::vector<std::string> onTab;
+      for (size_t k = 0; k < def.kinds.size(); ++k)
+        if (def.tabOfKind(k) == static_cast<int>(i)) onTab.push_back(def.kinds[k]);
+      addExercises(area, onTab);
     }
     connect(tabs, &QTabWidget::currentChanged, this, [this] { FrameResize(); });
     return page;
@@ -342,8 +345,9 @@ void TPracticeFrame::ShowModule(int tag, bool fresh) {
   // The pupil can start typing at once: the first "?" of the first exercise
   // shown has the focus.
   QTabWidget* t = tabs(module->page);
+  const PageDef& page = grade_.pages[static_cast<size_t>(module->page)];
   for (size_t i = 0; i < onPage.size(); ++i) {
-    if (t && static_cast<int>(i) != t->currentIndex()) continue;
+    if (t && page.tabOfKind(i) != t->currentIndex()) continue;
     if (TExerciseController* c = controller(onPage[i]); c && !items_[onPage[i]]->isHidden() && c->view()->focusFirstSlot())
       break;
   }

@@ -29,6 +29,7 @@ QLabel[role="pointToggle"], QLabel[role="pointMarker"] {
 }
 QLabel[role="pointMarker"][set="false"] { font-size: 12px; }
 QLabel[role="pointToggle"]:focus, QLabel[role="pointMarker"]:focus { border: 2px solid #F39C34; }
+QLineEdit[role="calcEdit"] { font-size: 24px; font-weight: bold; color: #E8663D; min-height: 40px; }
 QLineEdit[role="textSlot"] {
   font-size: 32px; font-weight: bold; color: #E8663D; background: white;
   border: 3px dashed #4BA3E3; border-radius: 12px; min-height: 60px;

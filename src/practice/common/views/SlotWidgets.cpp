@@ -14,6 +14,7 @@
 #include <map>
 
 #include "NumText.h"
+#include "UntJianDanJiSuanQi.h"
 #include "UntJianDanJianPan.h"
 #include "UntJianDanJianPanForm.h"
 
@@ -39,6 +40,7 @@ QString InputWord(const SlotDef& def) {
     case Input::IntSpin:
     case Input::DecSpin:
     case Input::Keypad:
+    case Input::CalcEdit:
     case Input::Text: break;
   }
   return def.small ? QStringLiteral("进位空格") : QStringLiteral("答案空格");
@@ -56,6 +58,7 @@ std::map<Input, SlotMaker>& Makers() {
       {Input::Keypad, [](const SlotDef& d, QWidget* p) -> TSlot* { return new TKeypadSlot(d, p); }},
       {Input::PointToggle, [](const SlotDef& d, QWidget* p) -> TSlot* { return new TPointSlot(d, p); }},
       {Input::PointMarker, [](const SlotDef& d, QWidget* p) -> TSlot* { return new TPointSlot(d, p); }},
+      {Input::CalcEdit, [](const SlotDef& d, QWidget* p) -> TSlot* { return new TCalcEditSlot(d, p); }},
   };
   return makers;
 }
@@ -72,7 +75,7 @@ QAbstractSpinBox* MakeEditor(const SlotDef& def, QWidget* parent) {
     d->setLocale(QLocale::c());
     d->setDecimals(def.decimals);
     d->setSingleStep(def.step > 0 ? def.step : std::pow(10.0, -def.decimals));
-    d->setRange(def.lo, def.hi);
+    d->setRange(def.lo, def.top > 0 ? def.top : def.hi);
     return d;
   }
   auto* spin = new QSpinBox(parent);
@@ -661,6 +664,53 @@ bool TPointSlot::eventFilter(QObject* watched, QEvent* e) {
       return true;
     }
   }
+  return TSlot::eventFilter(watched, e);
+}
+
+// ------------------------------------------------------------ TCalcEditSlot
+
+TCalcEditSlot::TCalcEditSlot(const SlotDef& def, QWidget* parent) : TSlot(def, parent), calc_(new TCalcEdit(this)) {
+  calc_->setObjectName(Q(def.name));
+  calc_->allowTyping();
+  calc_->lineEdit()->setObjectName(Q(def.name + "_Edit"));
+  calc_->lineEdit()->setProperty("role", "calcEdit");
+  calc_->setMinimumWidth(150);
+  auto* lay = new QHBoxLayout(this);
+  lay->setContentsMargins(0, 0, 0, 0);
+  lay->addWidget(calc_);
+  connect(calc_, &TCalcEdit::valueChanged, this, [this] { wrote(text()); });
+  calc_->lineEdit()->installEventFilter(this);
+  setText(QStringLiteral("0"));
+}
+
+QString TCalcEditSlot::text() const {
+  QString t = calc_->text();
+  return t.isEmpty() ? QStringLiteral("?") : t;
+}
+
+void TCalcEditSlot::setText(const QString& text) {
+  calc_->setText(text == QStringLiteral("?") ? QString() : text);
+  wrote(this->text());
+}
+
+QWidget* TCalcEditSlot::focusTarget() const { return calc_->lineEdit(); }
+
+QWidget* TCalcEditSlot::control() const { return calc_; }
+
+bool TCalcEditSlot::eventFilter(QObject* watched, QEvent* e) {
+  QLineEdit* edit = calc_->lineEdit();
+  if (watched == edit && e->type() == QEvent::KeyPress) {
+    auto* k = static_cast<QKeyEvent*>(e);
+    if (k->key() == Qt::Key_F4 || (k->key() == Qt::Key_Down && (k->modifiers() & Qt::AltModifier))) {
+      calc_->openPanel();
+      return true;
+    }
+    // The "0" a new exercise shows gives way to the first digit typed.
+    QString t = k->text();
+    if (edit->text() == QStringLiteral("0") && !edit->hasSelectedText() && t.size() == 1 && t[0].isDigit() && Plain(k))
+      edit->clear();
+  }
+  if (watched == edit && boxKey(edit, e)) return true;
   return TSlot::eventFilter(watched, e);
 }
 

@@ -16,6 +16,8 @@
 
 #include "Exercise.h"
 
+class TCalcEdit;
+
 namespace lumadi::practice {
 
 // A label that reacts to a click, Space, and the keys a slot understands.
@@ -320,6 +322,29 @@ class TPointSlot : public TSlot {
 
   TSlotLabel* label_;
   bool set_ = false;
+};
+
+// A calculator edit: a number edit with a drop-down calculator. The pupil
+// types the value, or opens the calculator (the arrow, or F4 / Alt+Down)
+// and "=" writes its result in. Shows "0" until answered; a digit typed on
+// that "0" replaces it.
+class TCalcEditSlot : public TSlot {
+  Q_OBJECT
+ public:
+  TCalcEditSlot(const SlotDef& def, QWidget* parent = nullptr);
+
+  TCalcEdit* calcEdit() const { return calc_; }
+  QString text() const override;
+  void setText(const QString& text) override;
+  void clear(bool) override { setText(QStringLiteral("0")); }
+  QWidget* focusTarget() const override;
+  QWidget* control() const override;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* e) override;
+
+ private:
+  TCalcEdit* calc_;
 };
 
 }  // namespace lumadi::practice
