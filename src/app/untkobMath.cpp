@@ -126,7 +126,7 @@ struct GameButton {
 };
 const GameButton kGameButtons[] = {
     {0, "24点游戏", "btn24PointGame", 2},          {0, "数字九宫格", "btnShuDuGame", 11},
-    {1, "中国象棋", "btnZhongGuoXiangQiGame", 10, false}, {1, "国际象棋", "btnGuoJiXiangQiGame", 9, false},
+    {1, "中国象棋", "btnZhongGuoXiangQiGame", 10}, {1, "国际象棋", "btnGuoJiXiangQiGame", 9},
     {1, "围棋", "btnWeiQiGame", 7, false},         {1, "黑白棋", "btnTwoColorChessGame", 3},
     {1, "五子棋", "btnFivePointChessGame", 4}, {2, "扫雷", "btnMineSweepingGame", 5},
     {2, "俄罗斯方块", "btnTetrisGame", 8},    {2, "推箱子", "btnBoxWorldGame", 1},

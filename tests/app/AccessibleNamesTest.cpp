@@ -80,6 +80,12 @@ class AccessibleNamesTest : public QObject {
       for (int grade = 1; grade <= 6; ++grade) practice << w.centerPage(QStringLiteral("Page_XiaoXue0%1").arg(grade));
       const QStringList anonymous = Anonymous(&w, practice);
       QVERIFY2(anonymous.isEmpty(), qPrintable(anonymous.join("\n")));
+      // The chess board and the Chinese chess window exist only while their game is open.
+      for (const char* game : {"btnGuoJiXiangQiGame", "btnZhongGuoXiangQiGame"}) {
+        w.findChild<QToolButton*>(game)->click();
+        const QStringList inGame = Anonymous(&w, practice);
+        QVERIFY2(inGame.isEmpty(), qPrintable(inGame.join("\n")));
+      }
 
       TfrmSystemSet settings(&w);
       const QStringList inSettings = Anonymous(&settings, {});

@@ -1,6 +1,7 @@
 #include <QAbstractButton>
 #include <QLabel>
 #include <QMessageBox>
+#include <QPointer>
 #include <QThread>
 #include <QTimer>
 #include <QPushButton>
@@ -93,6 +94,41 @@ class GamesInMainWindowTest : public QObject {
     }
     gameButton("扫雷")->click();                           // opened from the pane again: paused
     QVERIFY(mine->game().paused());
+  }
+
+  // Both chess games open from the pane: the Chinese chess window is made
+  // afresh and freed when another game opens; the chess page gets a new board
+  // on every opening, and loses it (and its search) when another game opens.
+  void chessGamesFromThePane() {
+    auto* host = w_->findChild<TframeGameTemplate*>();
+    gameButton("中国象棋")->click();
+    QCOMPARE(host->activeIndex(), 9);
+    QPointer<QWidget> xiangqi = host->game(9);
+    QVERIFY(xiangqi);
+    QCOMPARE(xiangqi->objectName(), QString("frmZhongGuoXiangQiFrm"));
+    QCOMPARE(xiangqi->size(), QSize(520, 576));
+    const QByteArray shots = qgetenv("LUMADI_SCREENSHOTS");
+    auto shoot = [&](const char* name) {
+      if (shots.isEmpty()) return;
+      for (QSize size : {QSize(1024, 768), QSize(1600, 1000)}) {
+        w_->resize(size);
+        QTest::qWait(50);
+        w_->grab().save(QString("%1/%2-%3.png").arg(QString::fromUtf8(shots), name).arg(size.width()));
+      }
+    };
+    shoot("xiangqi");
+    gameButton("国际象棋")->click();
+    QCOMPARE(host->activeIndex(), 8);
+    QVERIFY(!xiangqi);
+    QPointer<QWidget> board = host->game(8)->findChild<QWidget*>("ChessBrd1");
+    QVERIFY(board);
+    shoot("chess");
+    gameButton("国际象棋")->click();
+    QVERIFY(!board);
+    board = host->game(8)->findChild<QWidget*>("ChessBrd1");
+    QVERIFY(board);
+    gameButton("五子棋")->click();
+    QVERIFY(!board);
   }
 
   // The pupil closes the program while a computer player thinks: the search

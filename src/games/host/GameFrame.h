@@ -30,6 +30,10 @@ class IGameFrame {
   // F2: starts a new game; false where the game has none.
   virtual bool StartNewGame() { return false; }
 
+  // Another game opens: stop any background work (a frame kept for the
+  // whole run; the chess page frees its board and the board's search).
+  virtual void StopWork() {}
+
   // A computer player is thinking or an animation runs.
   virtual bool IsBusy() const { return false; }
 

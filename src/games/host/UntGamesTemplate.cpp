@@ -14,11 +14,13 @@
 #include "Unt24Point_Game.h"
 #include "UntBoxWorldGame.h"
 #include "UntFivePointChess.h"
+#include "UntGuoJiXiangQi.h"
 #include "UntLinkChess.h"
 #include "UntMineSweeping.h"
 #include "UntShuDuGame.h"
 #include "UntTwoColorChessGame.h"
 #include "UntWeiQi.h"
+#include "UntZhongGuoXiangQiFrm.h"
 
 using lumadi::IGameFrame;
 
@@ -56,8 +58,8 @@ const PageDef kPages[TframeGameTemplate::kPageCount] = {
     {"Page06_LinkChar", "JvPanel6", "连连看", Hosting::Frame, make<TFrameLinkChess>},
     {"Page07_WeiQiChess", "JvPanel7", "围棋", Hosting::Frame, make<TframeWeiQiChess>},
     {"Page08_ErLuoSiFangKuai", "JvPanel8", "俄罗斯方块", Hosting::Window, make<TfrmErLuoSiMainFrm>},
-    {"Page09_GuoJiXiangQi", "JvPanel9", "国际象棋", Hosting::Frame, nullptr, true},
-    {"Page10_ZhongGuoXiangQi", "JvPanel10", "中国象棋", Hosting::Window, nullptr},
+    {"Page09_GuoJiXiangQi", "JvPanel9", "国际象棋", Hosting::Frame, make<TFrameGuoJiXiangQi>, true},
+    {"Page10_ZhongGuoXiangQi", "JvPanel10", "中国象棋", Hosting::Window, make<TfrmZhongGuoXiangQiFrm>},
     {"Page11_ShuDuJiuGongGe", "JvPanel11", "数字九宫格", Hosting::Window, make<TfrmShuDuGame>},
 };
 const char* kTag = "Tag";
@@ -171,7 +173,11 @@ void TframeGameTemplate::ShowGame(int index) {
   // Opening another game leaves the one shown before as it is (a Minesweeper
   // clock keeps running behind 24点); the page-switch hook decides pausing.
   for (int page = 0; page < kPageCount; ++page) {
-    if (!windowHosted(page)) continue;
+    if (!windowHosted(page)) {
+      if (page != index)
+        if (auto* g = gameFrame(page)) g->StopWork();
+      continue;
+    }
     if (page == index) embed(page);
     else release(page);
   }
