@@ -72,6 +72,7 @@ class TwoColorChessGlTest : public QObject {
       const Square s = LegalMoves(frame.board(), kPlayer).front();
       QTest::mouseClick(gl, Qt::LeftButton, {}, PixelOf(gl, SquareCentre(s)));
       QVERIFY(frame.IsBusy());
+      if (turn == 1) SaveScreenshot(gl->grabFramebuffer(), "othello-3d-drop.png");  // the disc falls
       QVERIFY(turns.wait(10000));
       QCOMPARE(frame.board().At(s), kPlayer);
     }

@@ -35,13 +35,19 @@ QSurfaceFormat FixedFunctionFormat() {
   f.setGreenBufferSize(8);
   f.setBlueBufferSize(8);
   f.setAlphaBufferSize(8);
-  f.setSamples(4);
   return f;
 }
 
 void Colour(QOpenGLFunctions_1_1* gl, int colour, float alpha = 1) {
   if (colour == kPlayer) gl->glColor4f(0.10f, 0.10f, 0.11f, alpha);
   else gl->glColor4f(0.96f, 0.96f, 0.93f, alpha);
+}
+
+// Where a thing `z` above the plane point `p` must stand to show over `p`:
+// on the line from `p` to the eye, so that a falling disc grows in place.
+PlanePoint OverPoint(PlanePoint p, double z) {
+  const double t = z / kEyeZ;
+  return {p.x + (kEyeX - p.x) * t, p.y + (kEyeY - p.y) * t};
 }
 
 QString ReliefName(int direction) { return QStringLiteral("relief%1").arg(direction); }
@@ -151,7 +157,7 @@ void ReversiGlView::loadTextures() {
   auto upload = [this](const QString& name, const QImage& img, bool repeat) {
     auto tex = std::make_shared<QOpenGLTexture>(QOpenGLTexture::Target2D);
     tex->setData(img.convertToFormat(QImage::Format_RGBA8888), QOpenGLTexture::GenerateMipMaps);
-    tex->setMinMagFilters(QOpenGLTexture::LinearMipMapLinear, QOpenGLTexture::Linear);
+    tex->setMinMagFilters(QOpenGLTexture::LinearMipMapNearest, QOpenGLTexture::Linear);
     tex->setWrapMode(repeat ? QOpenGLTexture::Repeat : QOpenGLTexture::ClampToEdge);
     textures_[name] = tex;
   };
@@ -290,7 +296,7 @@ void ReversiGlView::drawBoard(const ReversiLook& look) {
   quad(-18, -18, 418, 418, -1);
   // The squares, cut finely so the light (worked out per corner) shows as a spot.
   bind("greenmar.jpg");
-  constexpr int kCuts = 40;
+  constexpr int kCuts = 20;
   const double step = 400.0 / kCuts;
   gl_->glBegin(GL_QUADS);
   gl_->glNormal3f(0, 0, 1);
@@ -435,9 +441,10 @@ void ReversiGlView::drawDiscs(const ReversiLook& look) {
       continue;
     }
     // Lifted as it turns so that its edge clears the board.
-    const double a = scene.angle;
+    const double a = scene.angle, z = rest + kDiscRadius * std::sin(a * kPi / 180);
     const bool player = scene.turnColour == kPlayer;
-    drawDisc(colour, c.x, c.y, rest + kDiscRadius * std::sin(a * kPi / 180), player ? a : -a, player, kDiscRadius);
+    const PlanePoint over = OverPoint(c, z);
+    drawDisc(colour, over.x, over.y, z, player ? a : -a, player, kDiscRadius);
   }
   if (scene.drop) {
     const PlanePoint c = SquareCentre(*scene.drop);
@@ -460,7 +467,8 @@ void ReversiGlView::drawDiscs(const ReversiLook& look) {
     gl_->glDepthMask(GL_TRUE);
     gl_->glDisable(GL_BLEND);
     gl_->glEnable(GL_LIGHTING);
-    drawDisc(scene.dropColour, c.x, c.y, z, 0, false, kDiscRadius);
+    const PlanePoint over = OverPoint(c, z);
+    drawDisc(scene.dropColour, over.x, over.y, z, 0, false, kDiscRadius);
   }
   const GLfloat matt[] = {0, 0, 0, 1};  // only the discs shine
   gl_->glMaterialfv(GL_FRONT_AND_BACK, GL_SPECULAR, matt);

@@ -105,9 +105,18 @@ void TframeTwoColorChessGame::InitGame() {
   look_.newGameHeld = false;
   look_.light = {200, 200};  // the middle of the board
   look_.playerDiscs = look_.computerDiscs = 2;
+  firstGame_->start();
+  refresh();
+}
+
+// The pictures and the OpenGL context wait until the page is first shown,
+// so that the start of the program pays for neither.
+void TframeTwoColorChessGame::showEvent(QShowEvent* e) {
+  QWidget::showEvent(e);
+  if (prepared_) return;
+  prepared_ = true;
   for (const QString& name : ReversiPictureNames()) pictures_[name] = LoadReversiPicture(name);
   if (GlUsable()) useView(true);
-  firstGame_->start();
   refresh();
 }
 

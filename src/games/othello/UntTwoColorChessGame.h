@@ -30,8 +30,8 @@ class TframeTwoColorChessGame : public QWidget, public lumadi::IGameFrame, publi
   explicit TframeTwoColorChessGame(QWidget* parent = nullptr);
   ~TframeTwoColorChessGame() override;
 
-  // Clears the flags, picks the view, loads the pictures; the first game
-  // begins 300 ms later.
+  // Clears the flags; the first game begins 300 ms later. The pictures are
+  // loaded and the view picked when the page is first shown.
   void InitGame() override;
   void DoneGame() override;
   bool StartNewGame() override;
@@ -65,6 +65,7 @@ class TframeTwoColorChessGame : public QWidget, public lumadi::IGameFrame, publi
 
  protected:
   void keyPressEvent(QKeyEvent* e) override;
+  void showEvent(QShowEvent* e) override;
 
  private:
   enum class Phase { Idle, SettingOut, PlayerMoving, ComputerMoving };
@@ -85,6 +86,7 @@ class TframeTwoColorChessGame : public QWidget, public lumadi::IGameFrame, publi
   bool busy_ = false;
   bool usesGl_ = false;
   double speed_ = 1;
+  bool prepared_ = false;
   lumadi::EngineWorker* worker_ = nullptr;
   QTimer* frameTimer_ = nullptr;
   QTimer* firstGame_ = nullptr;
