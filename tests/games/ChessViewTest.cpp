@@ -136,9 +136,13 @@ class ChessViewTest : public QObject {
 
   void bothSidesByHand() {
     Fixture f;
-    f.box("chkRenJiDuiYi")->setChecked(false);
     QVERIFY(f.drop("e2", "e4"));
+    QVERIFY(f.board()->Thinking());
+    // Cleared while the computer works out black's move: the pupil moves black.
+    f.box("chkRenJiDuiYi")->setChecked(false);
     QVERIFY(!f.board()->Thinking());
+    QTest::qWait(50);
+    QVERIFY(!f.board()->WhiteToMove());
     QVERIFY(f.drop("e7", "e5"));
     QVERIFY(f.drop("g1", "f3"));
     QCOMPARE(f.board()->Position().mid(40, 8), QString("     N  "));

@@ -50,13 +50,15 @@ void TChessBrd::SetPosition(const lumadi::chess::Position& pos) {
   afterMove();
 }
 
-void TChessBrd::SetComputerPlaysBlack(bool on) {
-  computer_[1] = on;
-  afterMove();
-}
+void TChessBrd::SetComputerPlaysBlack(bool on) { SetComputerPlays(kBlack, on); }
 
-void TChessBrd::SetComputerPlaysWhite(bool on) {
-  computer_[0] = on;
+void TChessBrd::SetComputerPlaysWhite(bool on) { SetComputerPlays(kWhite, on); }
+
+// A side handed back to the pupil while its move is being searched: the
+// search is dropped and the pupil moves.
+void TChessBrd::SetComputerPlays(int side, bool on) {
+  computer_[side] = on;
+  if (!on && pos_.side == side) worker_->cancel();
   afterMove();
 }
 

@@ -69,6 +69,7 @@ class TChessBrd : public QWidget {
   void keyPressEvent(QKeyEvent* e) override;
 
  private:
+  void SetComputerPlays(int side, bool on);
   QRect SquareRect(int sq) const;
   void drawPiece(QPainter& p, int sq, QPointF topLeft) const;
   bool computerToMove() const;
