@@ -11,6 +11,7 @@
 #include <QToolButton>
 
 #include "Paths.h"
+#include "ReversiGlView.h"
 #include "Screenshots.h"
 #include "UntGamesTemplate.h"
 #include "UntParamConfig.h"
@@ -92,6 +93,36 @@ class TwoColorChessGlTest : public QObject {
     QVERIFY(turns.wait(10000));
     QCOMPARE(frame.board(), StartBoard());
     TframeTwoColorChessGame::SetGlProbe(nullptr);
+  }
+
+  // A context that fails after the probe said yes: the view says so, and
+  // the frame carries on with the 2-D view in the middle of the game.
+  void aFailingContextHandsOverToThe2dView() {
+    TframeTwoColorChessGame frame;
+    frame.SetAnimationSpeed(4);
+    QSignalSpy turns(&frame, &TframeTwoColorChessGame::turnEnded);
+    frame.show();
+    frame.InitGame();
+    QVERIFY(turns.wait(10000));
+    QTest::mouseClick(frame.view(), Qt::LeftButton, {}, PixelOf(frame.view(), SquareCentre({3, 2})));
+    QVERIFY(frame.UsesGl() && frame.IsBusy());
+    QVERIFY(QMetaObject::invokeMethod(frame.view(), "failed"));
+    QTRY_VERIFY(!frame.UsesGl());
+    QCOMPARE(frame.view()->objectName(), QString("imgTwoColorChess2D"));
+    QVERIFY(frame.view()->isVisible());
+    QVERIFY(turns.wait(10000));
+    QCOMPARE(frame.board().At({3, 2}), kPlayer);
+
+    // A view whose context cannot be made at all reports it once shown.
+    ReversiGlView view(&frame, nullptr);
+    QSurfaceFormat impossible = view.format();
+    impossible.setVersion(9, 9);
+    impossible.setProfile(QSurfaceFormat::CoreProfile);
+    view.setFormat(impossible);
+    QSignalSpy failed(&view, &ReversiGlView::failed);
+    view.resize(200, 150);
+    view.show();
+    QVERIFY(failed.count() == 1 || failed.wait(5000));
   }
 
   // In the main window: the games pane opens the page with the OpenGL view,

@@ -97,6 +97,7 @@ void TframeTwoColorChessGame::useView(bool gl) {
     layout()->addWidget(next);
   }
   view_ = next;
+  next->show();  // made after the frame was shown: not shown by itself
   refresh();
 }
 
