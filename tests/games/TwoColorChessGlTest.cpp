@@ -80,6 +80,19 @@ class TwoColorChessGlTest : public QObject {
     QTest::mouseMove(gl, PixelOf(gl, {120, 260}));
     QTest::qWait(50);
     SaveScreenshot(gl->grabFramebuffer(), "othello-3d-midgame.png");
+
+    // On to the end: the result panel covers the middle of the board.
+    frame.SetAnimationSpeed(40);
+    for (int turn = 0; turn < 64 && HasMove(frame.board(), kPlayer); ++turn) {
+      QTest::mouseClick(gl, Qt::LeftButton, {}, PixelOf(gl, SquareCentre(LegalMoves(frame.board(), kPlayer).front())));
+      QVERIFY(turns.wait(10000));
+    }
+    if (ResultOf(frame.board()) != Result::None) {
+      const QImage end = gl->grabFramebuffer();
+      SaveScreenshot(end, "othello-3d-end.png");
+      const QColor panel = end.pixelColor(PixelOf(gl, {kResultPanel.left + 8, 200}));
+      QVERIFY2(panel.green() < panel.red() || panel.green() < panel.blue() || panel.red() > 200, qPrintable(panel.name()));
+    }
   }
 
   void refusedOpenGlShowsThe2dView() {

@@ -505,7 +505,11 @@ void ReversiGlView::paintGL() {
     gl_->glDisable(GL_LIGHTING);
     gl_->glColor3f(1, 1, 1);
     bind(QString::fromStdString(PanelPicture(look.result)));
-    quad(kResultPanel.left, kResultPanel.bottom, kResultPanel.right, kResultPanel.top, 60);
+    // Above the discs, where it shows exactly over its rectangle.
+    constexpr double kPanelZ = 60;
+    const PlanePoint low = OverPoint({kResultPanel.left, kResultPanel.bottom}, kPanelZ);
+    const PlanePoint high = OverPoint({kResultPanel.right, kResultPanel.top}, kPanelZ);
+    quad(low.x, low.y, high.x, high.y, kPanelZ);
   }
   gl_->glDisable(GL_TEXTURE_2D);
 }
