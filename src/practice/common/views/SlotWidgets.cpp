@@ -674,7 +674,7 @@ TCalcEditSlot::TCalcEditSlot(const SlotDef& def, QWidget* parent) : TSlot(def, p
   calc_->allowTyping();
   calc_->lineEdit()->setObjectName(Q(def.name + "_Edit"));
   calc_->lineEdit()->setProperty("role", "calcEdit");
-  calc_->setMinimumWidth(150);
+  calc_->setFixedWidth(170);  // room for "133.15505"
   auto* lay = new QHBoxLayout(this);
   lay->setContentsMargins(0, 0, 0, 0);
   lay->addWidget(calc_);
