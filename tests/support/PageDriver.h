@@ -18,7 +18,9 @@
 #include "ExerciseController.h"
 #include "FormView.h"
 #include "PracticeFrame.h"
+#include "CalcWindow.h"
 #include "SlotWidgets.h"
+#include "UntJianDanJiSuanQi.h"
 #include "UntJianDanJianPan.h"
 #include "UntJianDanJianPanForm.h"
 #include "UntParamConfig.h"
@@ -144,6 +146,15 @@ class PageDriver {
       edit->selectAll();
       QTest::keyClicks(edit, QString::fromStdString(text));
       QCOMPARE(SlotOf(edit)->text().toStdString(), text);
+      return;
+    }
+    if (slot.input == Input::PocketCalc) {
+      // Worked out on its drop-down calculator: the value and "=".
+      auto* pocket = find<TfrmJianDanJiSuan>(slot.name);
+      QVERIFY(pocket);
+      click(pocket->button());
+      pocket->calcEdit()->pad()->typeText(QString::fromStdString(text) + "=");
+      QCOMPARE(SlotOf(pocket)->text().toStdString(), text);
       return;
     }
     if (slot.input == Input::Keypad) {

@@ -66,6 +66,7 @@ std::string Untypeable(const SlotDef& slot, const std::string& text) {
     case Input::PointToggle:
     case Input::PointMarker: return text == "." || text.empty() ? "" : "a point is set or not";
     case Input::CalcEdit:
+    case Input::PocketCalc:
       // Typed or worked out on the calculator: a plain decimal.
       return Rational::fromDecimal(text) && text.find_first_not_of("0123456789.-") == std::string::npos
                  ? ""

@@ -8,7 +8,9 @@
 
 #include "FormBuilder.h"
 #include "FormView.h"
+#include "CalcWindow.h"
 #include "SlotWidgets.h"
+#include "UntJianDanJiSuanQi.h"
 #include "UntJianDanJianPan.h"
 #include "UntJianDanJianPanForm.h"
 
@@ -282,11 +284,51 @@ class SlotWidgetsTest : public QObject {
     QCOMPARE(label(one, "ptT")->text(), QStringLiteral("."));
   }
 
+  // A calculator edit shows "0" for a new exercise; a typed digit replaces
+  // it, the drop-down calculator's "=" writes its result; Enter moves on.
+  // The pocket calculator reads "?" until its calculator gives a result,
+  // which its button then shows; a new exercise brings the caption back.
+  void calculatorSlots() {
+    Form f = FormBuilder(Form::Kind::Row, "pnlCalc")
+                 .slot(Def(Input::CalcEdit, "cxA"))
+                 .slot(Def(Input::PocketCalc, "frmB"))
+                 .buttons("btnNext", "btnOK", "btnRight")
+                 .build();
+    TFormView view(f);
+    view.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&view));
+    Instance inst;
+    inst.text["frmB"] = "计算器";
+    view.showInstance(inst);
+    QCOMPARE(view.entry().text.at("cxA"), "0");
+    QCOMPARE(view.entry().text.at("frmB"), "?");
+    auto* edit = view.findChild<QLineEdit*>("cxA_Edit");
+    edit->setFocus();
+    QTest::keyClicks(edit, "2.5");
+    QCOMPARE(view.entry().text.at("cxA"), "2.5");
+    view.findChild<TCalcEdit*>("cxA")->openPanel();
+    view.findChild<TCalcEdit*>("cxA")->pad()->typeText("0.3*0.2=");
+    QCOMPARE(view.entry().text.at("cxA"), "0.06");
+
+    auto* pocket = view.findChild<TfrmJianDanJiSuan*>("frmB");
+    QCOMPARE(pocket->button()->text(), QStringLiteral("计算器"));
+    QTest::mouseClick(pocket->button(), Qt::LeftButton);
+    QVERIFY(pocket->calcEdit()->panelOpen());
+    pocket->calcEdit()->pad()->typeText("1.5*4=");
+    QCOMPARE(view.entry().text.at("frmB"), "6");
+    QCOMPARE(pocket->button()->text(), QStringLiteral("6"));
+    view.showInstance(inst);
+    QCOMPARE(view.entry().text.at("cxA"), "0");
+    QCOMPARE(view.entry().text.at("frmB"), "?");
+    QCOMPARE(pocket->button()->text(), QStringLiteral("计算器"));
+  }
+
   // Every input has a maker, and a maker can be replaced.
   void factoryMakesEveryInput() {
     QWidget parent;
     for (Input input : {Input::IntSpin, Input::Symbol, Input::BorrowMark, Input::Radio, Input::Text, Input::DecSpin,
-                        Input::Fraction, Input::Keypad, Input::PointToggle, Input::PointMarker}) {
+                        Input::Fraction, Input::Keypad, Input::PointToggle, Input::PointMarker, Input::CalcEdit,
+                        Input::PocketCalc}) {
       TSlot* slot = MakeSlot(Def(input, "x"), &parent);
       QVERIFY(slot);
       QCOMPARE(slot->property("slotInput").toInt(), static_cast<int>(input));

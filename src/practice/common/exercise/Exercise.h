@@ -50,6 +50,11 @@ enum class Input {
   // works it out on the calculator ("=" writes it in). Reads its text; a new
   // exercise puts "0" back.
   CalcEdit,
+  // The pocket calculator field: the pupil works the answer out on its
+  // drop-down calculator and its button shows the result. Reads that
+  // result, "?" until the calculator has given one; a new exercise gives
+  // the button back the caption the instance writes under the slot's name.
+  PocketCalc,
 };
 
 struct SlotDef {

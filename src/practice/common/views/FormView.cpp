@@ -415,9 +415,13 @@ void TFormView::applyTexts(const Instance& inst, bool right) {
   }
   for (TFigureView* f : figures_)
     if (!rightBox_ || rightBox_->isAncestorOf(f) == right) f->setInstance(inst);
-  if (!right)
+  if (!right) {
     for (const auto& [name, button] : pocketButtons_)
       if (auto it = inst.text.find(name); it != inst.text.end()) button->setText(Q(it->second));
+    for (const auto& [name, slot] : named_)
+      if (auto* pocket = qobject_cast<TPocketCalcSlot*>(slot))
+        if (auto it = inst.text.find(name); it != inst.text.end()) pocket->setCaption(Q(it->second));
+  }
   for (const auto& [bar, den] : bars_)
     if (!rightBox_ || rightBox_->isAncestorOf(bar) == right) bar->setHidden(!den.empty() && inst.hidden.count(den) > 0);
   for (TColumnFormView* c : columns_)

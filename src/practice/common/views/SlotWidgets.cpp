@@ -6,6 +6,7 @@
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPushButton>
 #include <QPainter>
 #include <QRegularExpressionValidator>
 #include <QStyle>
@@ -41,6 +42,7 @@ QString InputWord(const SlotDef& def) {
     case Input::DecSpin:
     case Input::Keypad:
     case Input::CalcEdit:
+    case Input::PocketCalc:
     case Input::Text: break;
   }
   return def.small ? QStringLiteral("进位空格") : QStringLiteral("答案空格");
@@ -59,6 +61,7 @@ std::map<Input, SlotMaker>& Makers() {
       {Input::PointToggle, [](const SlotDef& d, QWidget* p) -> TSlot* { return new TPointSlot(d, p); }},
       {Input::PointMarker, [](const SlotDef& d, QWidget* p) -> TSlot* { return new TPointSlot(d, p); }},
       {Input::CalcEdit, [](const SlotDef& d, QWidget* p) -> TSlot* { return new TCalcEditSlot(d, p); }},
+      {Input::PocketCalc, [](const SlotDef& d, QWidget* p) -> TSlot* { return new TPocketCalcSlot(d, p); }},
   };
   return makers;
 }
@@ -711,6 +714,59 @@ bool TCalcEditSlot::eventFilter(QObject* watched, QEvent* e) {
       edit->clear();
   }
   if (watched == edit && boxKey(edit, e)) return true;
+  return TSlot::eventFilter(watched, e);
+}
+
+// ------------------------------------------------------------ TPocketCalcSlot
+
+TPocketCalcSlot::TPocketCalcSlot(const SlotDef& def, QWidget* parent)
+    : TSlot(def, parent), pocket_(new TfrmJianDanJiSuan(this)) {
+  pocket_->setObjectName(Q(def.name));
+  pocket_->button()->setObjectName(Q(def.name + "_Button"));
+  auto* lay = new QHBoxLayout(this);
+  lay->setContentsMargins(0, 0, 0, 0);
+  lay->addWidget(pocket_);
+  connect(pocket_->calcEdit(), &TCalcEdit::valueChanged, this, [this] {
+    worked_ = true;
+    wrote(text());
+  });
+  pocket_->button()->installEventFilter(this);
+  wrote(text());
+}
+
+QString TPocketCalcSlot::text() const { return worked_ ? pocket_->button()->text() : QStringLiteral("?"); }
+
+void TPocketCalcSlot::setText(const QString& text) {
+  if (text == QStringLiteral("?")) {
+    clear(false);
+    return;
+  }
+  worked_ = true;
+  pocket_->button()->setText(text);
+  wrote(text);
+}
+
+void TPocketCalcSlot::clear(bool) {
+  worked_ = false;
+  wrote(text());
+}
+
+void TPocketCalcSlot::setCaption(const QString& caption) {
+  pocket_->button()->setText(caption);
+  worked_ = false;
+  wrote(text());
+}
+
+QWidget* TPocketCalcSlot::focusTarget() const { return pocket_->button(); }
+
+QWidget* TPocketCalcSlot::control() const { return pocket_; }
+
+bool TPocketCalcSlot::eventFilter(QObject* watched, QEvent* e) {
+  if (watched == pocket_->button() && e->type() == QEvent::KeyPress) {
+    auto* k = static_cast<QKeyEvent*>(e);
+    // Space opens the calculator as a click does; Enter and Tab move on.
+    if (commonKey(k)) return true;
+  }
   return TSlot::eventFilter(watched, e);
 }
 

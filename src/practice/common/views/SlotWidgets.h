@@ -17,6 +17,7 @@
 #include "Exercise.h"
 
 class TCalcEdit;
+class TfrmJianDanJiSuan;
 
 namespace lumadi::practice {
 
@@ -345,6 +346,31 @@ class TCalcEditSlot : public TSlot {
 
  private:
   TCalcEdit* calc_;
+};
+
+// The pocket calculator field as an answer slot: its button opens the
+// drop-down calculator (click, Space or Enter), "=" there writes the result
+// into the button's caption, which is the answer.
+class TPocketCalcSlot : public TSlot {
+  Q_OBJECT
+ public:
+  TPocketCalcSlot(const SlotDef& def, QWidget* parent = nullptr);
+
+  TfrmJianDanJiSuan* pocket() const { return pocket_; }
+  QString text() const override;
+  void setText(const QString& text) override;
+  void clear(bool) override;
+  // The caption a new exercise shows ("计算器").
+  void setCaption(const QString& caption);
+  QWidget* focusTarget() const override;
+  QWidget* control() const override;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* e) override;
+
+ private:
+  TfrmJianDanJiSuan* pocket_;
+  bool worked_ = false;  // the calculator has given a result
 };
 
 }  // namespace lumadi::practice
