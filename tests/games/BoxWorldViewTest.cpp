@@ -135,11 +135,14 @@ class BoxWorldViewTest : public QObject {
     f.child<QCheckBox>("cbSound")->setChecked(false);
     f.key(Qt::Key_Up);
     QCOMPARE(f.sound.played.size(), size_t(2));
-    // 重新开始 loads the level again, the flag forced on.
+    // 重新开始 (and F2 through the host) loads the level again, the flag forced on.
     f.key(Qt::Key_Right);
     f.child<QPushButton>("btnRestart")->click();
     QCOMPARE(f.frame.world().PlayerColumn(), 1);
     QVERIFY(f.child<QCheckBox>("cbSound")->isChecked());
+    f.key(Qt::Key_Right);
+    QVERIFY(f.frame.StartNewGame());
+    QCOMPARE(f.frame.world().PlayerColumn(), 1);
   }
 
   void aRecordOnlyForFewerPushesThenTheNextLevel() {

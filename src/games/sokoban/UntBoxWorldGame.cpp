@@ -224,10 +224,7 @@ void TframeBoxWorldGame::buildControls() {
     LoadLevel(seGamesNum_->value());
     grid_->setFocus();
   });
-  connect(btnRestart_, &QPushButton::clicked, this, [this] {
-    LoadLevel(level_);
-    grid_->setFocus();
-  });
+  connect(btnRestart_, &QPushButton::clicked, this, &TframeBoxWorldGame::StartNewGame);
   connect(btnTakeBack_, &QPushButton::clicked, this, &TframeBoxWorldGame::TakeBackClick);
   connect(cbSound_, &QCheckBox::toggled, this, [this](bool on) { sound_ = on; });
 }
@@ -258,6 +255,13 @@ void TframeBoxWorldGame::InitGame() {
 void TframeBoxWorldGame::DoneGame() {
   tmrAnimate_->stop();
   painter_->hide();
+}
+
+bool TframeBoxWorldGame::StartNewGame() {
+  if (painting_) return false;
+  LoadLevel(level_);
+  grid_->setFocus();
+  return true;
 }
 
 void TframeBoxWorldGame::LoadLevel(int n) {

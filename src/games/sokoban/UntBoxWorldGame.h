@@ -56,6 +56,8 @@ class TframeBoxWorldGame : public QWidget, public lumadi::IGameFrame {
 
   void InitGame() override;
   void DoneGame() override;
+  // F2: the level again, as "重新开始".
+  bool StartNewGame() override;
 
   const lumadi::sokoban::BoxWorld& world() const { return world_; }
   int level() const { return level_; }
