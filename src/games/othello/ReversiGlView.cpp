@@ -116,9 +116,9 @@ bool ReversiGlView::event(QEvent* e) { return ForwardMouse(this, e, owner_) || Q
 
 void ReversiGlView::release() {
   textures_.clear();
-  if (gl_ && capList_) gl_->glDeleteLists(capList_, 2);
+  if (gl_ && capList_) gl_->glDeleteLists(capList_, 4);
   if (gl_ && glyphBase_) gl_->glDeleteLists(glyphBase_, 256);
-  capList_ = rimList_ = glyphBase_ = 0;
+  capList_ = rimList_ = squaresList_ = gridList_ = glyphBase_ = 0;
 }
 
 void ReversiGlView::initializeGL() {
@@ -174,8 +174,10 @@ void ReversiGlView::loadTextures() {
 // picture laid across it) and the rim (a band of height 1 around z = 0).
 void ReversiGlView::buildLists() {
   constexpr int kSegments = 40;
-  capList_ = gl_->glGenLists(2);
+  capList_ = gl_->glGenLists(4);
   rimList_ = capList_ + 1;
+  squaresList_ = capList_ + 2;
+  gridList_ = capList_ + 3;
   // The cap in rings, its normals leaning outwards a little as on a domed
   // disc, so that the highlight gathers into a spot.
   constexpr int kRings = 6;
@@ -202,6 +204,40 @@ void ReversiGlView::buildLists() {
     gl_->glNormal3f(std::cos(a), std::sin(a), 0);
     gl_->glVertex3f(std::cos(a), std::sin(a), 0.5f);
     gl_->glVertex3f(std::cos(a), std::sin(a), -0.5f);
+  }
+  gl_->glEnd();
+  gl_->glEndList();
+
+  // The squares, cut finely so the light (worked out per corner) shows as a
+  // spot, and the lines between them.
+  constexpr int kCuts = 20;
+  const double step = 400.0 / kCuts;
+  gl_->glNewList(squaresList_, GL_COMPILE);
+  gl_->glBegin(GL_QUADS);
+  gl_->glNormal3f(0, 0, 1);
+  for (int i = 0; i < kCuts; ++i)
+    for (int j = 0; j < kCuts; ++j) {
+      const double x0 = i * step, y0 = j * step, x1 = x0 + step, y1 = y0 + step;
+      gl_->glTexCoord2d(x0 / 400, 1 - y0 / 400);
+      gl_->glVertex3d(x0, y0, 0);
+      gl_->glTexCoord2d(x1 / 400, 1 - y0 / 400);
+      gl_->glVertex3d(x1, y0, 0);
+      gl_->glTexCoord2d(x1 / 400, 1 - y1 / 400);
+      gl_->glVertex3d(x1, y1, 0);
+      gl_->glTexCoord2d(x0 / 400, 1 - y1 / 400);
+      gl_->glVertex3d(x0, y1, 0);
+    }
+  gl_->glEnd();
+  gl_->glEndList();
+  gl_->glNewList(gridList_, GL_COMPILE);
+  gl_->glColor3f(0.03f, 0.16f, 0.09f);
+  gl_->glLineWidth(2);
+  gl_->glBegin(GL_LINES);
+  for (int i = 0; i <= kSide; ++i) {
+    gl_->glVertex3d(i * kSquareSize, 0, 0.2);
+    gl_->glVertex3d(i * kSquareSize, 400, 0.2);
+    gl_->glVertex3d(0, i * kSquareSize, 0.2);
+    gl_->glVertex3d(400, i * kSquareSize, 0.2);
   }
   gl_->glEnd();
   gl_->glEndList();
@@ -294,57 +330,27 @@ void ReversiGlView::drawBoard(const ReversiLook& look) {
   gl_->glColor3f(1, 1, 1);
   bind("wood.jpg");
   quad(-18, -18, 418, 418, -1);
-  // The squares, cut finely so the light (worked out per corner) shows as a spot.
   bind("greenmar.jpg");
-  constexpr int kCuts = 20;
-  const double step = 400.0 / kCuts;
-  gl_->glBegin(GL_QUADS);
-  gl_->glNormal3f(0, 0, 1);
-  for (int i = 0; i < kCuts; ++i)
-    for (int j = 0; j < kCuts; ++j) {
-      const double x0 = i * step, y0 = j * step, x1 = x0 + step, y1 = y0 + step;
-      gl_->glTexCoord2d(x0 / 400, 1 - y0 / 400);
-      gl_->glVertex3d(x0, y0, 0);
-      gl_->glTexCoord2d(x1 / 400, 1 - y0 / 400);
-      gl_->glVertex3d(x1, y0, 0);
-      gl_->glTexCoord2d(x1 / 400, 1 - y1 / 400);
-      gl_->glVertex3d(x1, y1, 0);
-      gl_->glTexCoord2d(x0 / 400, 1 - y1 / 400);
-      gl_->glVertex3d(x0, y1, 0);
-    }
-  gl_->glEnd();
+  gl_->glCallList(squaresList_);
   gl_->glDisable(GL_LIGHTING);
 
-  // The relief of each square, lit from the light's side (the map and its
+  // The relief of the squares, lit from the light's side (the map and its
   // inverse, doubled onto what is drawn: 127 leaves it as it is).
   if (textures_.contains(ReliefName(0))) {
     gl_->glEnable(GL_BLEND);
     gl_->glBlendFunc(GL_DST_COLOR, GL_SRC_COLOR);
     gl_->glDepthMask(GL_FALSE);
     gl_->glColor3f(1, 1, 1);
-    for (int i = 0; i < kSide * kSide; ++i) {
-      const PlanePoint c = SquareCentre(SquareOf(i));
-      const double a = look.lightOn ? std::atan2(look.light.y - c.y, look.light.x - c.x) : std::atan2(0.4, -0.3);
-      const int d = static_cast<int>(std::lround(a / (2 * kPi) * kReliefDirections) + kReliefDirections) %
-                    kReliefDirections;
-      bind(ReliefName(d));
-      quad(c.x - 25, c.y - 25, c.x + 25, c.y + 25, 0.1);
-    }
+    const double a = look.lightOn ? std::atan2(look.light.y - 200, look.light.x - 200) : std::atan2(0.4, -0.3);
+    bind(ReliefName(static_cast<int>(std::lround(a / (2 * kPi) * kReliefDirections) + kReliefDirections) %
+                    kReliefDirections));
+    quad(0, 0, 400, 400, 0.1, kSide);
     gl_->glDepthMask(GL_TRUE);
     gl_->glDisable(GL_BLEND);
   }
 
   gl_->glDisable(GL_TEXTURE_2D);
-  gl_->glColor3f(0.03f, 0.16f, 0.09f);
-  gl_->glLineWidth(2);
-  gl_->glBegin(GL_LINES);
-  for (int i = 0; i <= kSide; ++i) {
-    gl_->glVertex3d(i * kSquareSize, 0, 0.2);
-    gl_->glVertex3d(i * kSquareSize, 400, 0.2);
-    gl_->glVertex3d(0, i * kSquareSize, 0.2);
-    gl_->glVertex3d(400, i * kSquareSize, 0.2);
-  }
-  gl_->glEnd();
+  gl_->glCallList(gridList_);
   if (look.cursor) {
     const PlanePoint c = SquareCentre(*look.cursor);
     gl_->glColor3f(1, 0.88f, 0.25f);

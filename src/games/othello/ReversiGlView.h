@@ -54,7 +54,7 @@ class ReversiGlView : public QOpenGLWidget {
   ReversiViewOwner* owner_;
   QOpenGLFunctions_1_1* gl_ = nullptr;
   QHash<QString, std::shared_ptr<QOpenGLTexture>> textures_;
-  unsigned capList_ = 0, rimList_ = 0, glyphBase_ = 0;
+  unsigned capList_ = 0, rimList_ = 0, squaresList_ = 0, gridList_ = 0, glyphBase_ = 0;
   bool ready_ = false;
   bool failedOnce_ = false;
 };
