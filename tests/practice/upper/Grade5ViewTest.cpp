@@ -267,6 +267,9 @@ class Grade5ViewTest : public QObject {
         {1, "g5.decimal_times_whole", "tag1-b", [](const Instance& i) { return i.variant == 1; }},
         {2, "g5.tenths_times_tenths", "tag2-tab1", any},
         {2, "g5.decimal_times_decimal", "tag2-tab2", [](const Instance& i) { return i.num.at("d1") + i.num.at("d2") == 4; }},
+        {2, "g5.decimal_times_decimal", "tag2-tab2-below1", [](const Instance& i) {
+           return i.num.at("d1") + i.num.at("d2") == 4 && i.num.at("a") * i.num.at("b") < 10000;
+         }},
         {3, "g5.compare_product", "tag3", any},
         {4, "g5.rounded_product", "tag4", any},
         {5, "g5.chain_minus", "tag5", any},
