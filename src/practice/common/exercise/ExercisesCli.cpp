@@ -1,7 +1,6 @@
 // lumadi-exercises: prints generated exercises as JSON lines.
 //   lumadi-exercises --grade 1 --tag 3 --count 100 --seed 7
 //   lumadi-exercises --list
-#include <charconv>
 #include <cstdint>
 #include <cstdio>
 #include <iostream>
@@ -13,6 +12,7 @@
 
 #include "AllGrades.h"
 #include "Dice.h"
+#include "WholeNumber.h"
 
 using lumadi::practice::AllExercises;
 using Json = nlohmann::ordered_json;
@@ -20,16 +20,6 @@ using Json = nlohmann::ordered_json;
 namespace {
 
 constexpr long long kMaxCount = 10000000;
-
-// A whole decimal number of type T, all of it; nullopt when it is not one or
-// does not fit T.
-template <typename T>
-std::optional<T> ParseNumber(std::string_view s) {
-  T v = 0;
-  auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
-  if (ec != std::errc() || end != s.data() + s.size()) return std::nullopt;
-  return v;
-}
 
 int Refuse(std::string_view option, std::string_view value) {
   std::cerr << "lumadi-exercises: " << option << " " << value << " is not a number it can use\n";
@@ -67,15 +57,15 @@ int main(int argc, char** argv) {
     std::string_view text = argv[++i];
     // Each option is read in its own type: a value that does not fit is refused, never cut.
     if (arg == "--grade" || arg == "--tag") {
-      auto v = ParseNumber<int>(text);
+      auto v = lumadi::ParseWhole<int>(text);
       if (!v) return Refuse(arg, text);
       (arg == "--grade" ? grade : tag) = *v;
     } else if (arg == "--count") {
-      auto v = ParseNumber<long long>(text);
+      auto v = lumadi::ParseWhole<long long>(text);
       if (!v || *v < 0 || *v > kMaxCount) return Refuse(arg, text);
       count = *v;
     } else if (arg == "--seed") {
-      seed = ParseNumber<std::uint64_t>(text);  // all 64 bits count
+      seed = lumadi::ParseWhole<std::uint64_t>(text);  // all 64 bits count
       if (!seed) return Refuse(arg, text);
     } else {
       return Usage();

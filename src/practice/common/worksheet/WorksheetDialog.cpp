@@ -1,0 +1,191 @@
+#include "WorksheetDialog.h"
+
+#include <QCheckBox>
+#include <QDialogButtonBox>
+#include <QFileDialog>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPrintDialog>
+#include <QPrintPreviewDialog>
+#include <QPrinter>
+#include <QPushButton>
+#include <QRandomGenerator>
+#include <QRegularExpressionValidator>
+#include <QSpinBox>
+#include <QStandardPaths>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+#include "PrintedFigures.h"
+#include "UntIniLanguage.h"
+#include "WorksheetPainter.h"
+
+namespace lumadi::practice::worksheet {
+
+namespace {
+
+QString Text(const char* key) { return QString::fromStdString(LangText("Worksheet", key)); }
+
+constexpr int kGradeRole = Qt::UserRole;
+constexpr int kTagRole = Qt::UserRole + 1;
+
+QPushButton* Button(const char* name, const char* key, QWidget* parent) {
+  auto* b = new QPushButton(Text(key), parent);
+  b->setObjectName(name);
+  return b;
+}
+
+void SetUpPrinter(QPrinter& printer) {
+  printer.setFullPage(true);
+  printer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF()));
+}
+
+}  // namespace
+
+TfrmWorksheet::TfrmWorksheet(const Registry& registry, int grade, int tag, QWidget* parent)
+    : QDialog(parent), registry_(registry) {
+  RegisterPrintedFigures();
+  setObjectName(QStringLiteral("frmWorksheet"));
+  setWindowTitle(Text("Title"));
+  auto* lay = new QVBoxLayout(this);
+
+  auto* caption = new QLabel(Text("Modules"), this);
+  lay->addWidget(caption);
+  tree_ = new QTreeWidget(this);
+  tree_->setObjectName(QStringLiteral("tvWorksheetModules"));
+  tree_->setAccessibleName(Text("Modules"));
+  tree_->setHeaderHidden(true);
+  tree_->setMinimumSize(360, 280);
+  caption->setBuddy(tree_);
+  for (const GradeDef& g : registry.grades()) {
+    auto* gradeItem = new QTreeWidgetItem(tree_);
+    gradeItem->setText(0, QString::fromStdString(LangText("LearningRecord", "Grade" + std::to_string(g.grade))));
+    gradeItem->setFlags(gradeItem->flags() | Qt::ItemIsAutoTristate | Qt::ItemIsUserCheckable);
+    gradeItem->setCheckState(0, Qt::Unchecked);
+    for (const ModuleDef& m : g.modules) {
+      if (!Printable(registry, m)) continue;
+      auto* item = new QTreeWidgetItem(gradeItem);
+      item->setText(0, QString::fromStdString(m.caption));
+      item->setData(0, kGradeRole, m.grade);
+      item->setData(0, kTagRole, m.tag);
+      item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
+      bool chosen = m.grade == grade && m.tag == tag;
+      item->setCheckState(0, chosen ? Qt::Checked : Qt::Unchecked);
+      if (chosen) {
+        gradeItem->setExpanded(true);
+        tree_->setCurrentItem(item);
+      }
+    }
+  }
+  lay->addWidget(tree_, 1);
+
+  auto* form = new QFormLayout;
+  count_ = new QSpinBox(this);
+  count_->setObjectName(QStringLiteral("seWorksheetCount"));
+  count_->setRange(1, kMaxCount);
+  count_->setValue(20);
+  count_->setAccessibleName(Text("Count"));
+  form->addRow(Text("Count"), count_);
+  auto* seedRow = new QHBoxLayout;
+  seed_ = new QLineEdit(this);
+  seed_->setObjectName(QStringLiteral("edtWorksheetSeed"));
+  seed_->setAccessibleName(Text("Seed"));
+  seed_->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]{1,18}")), seed_));
+  seed_->setText(QString::number(QRandomGenerator::global()->bounded(1, 1000000)));
+  auto* newSeed = Button("btnWorksheetNewSeed", "NewSeed", this);
+  connect(newSeed, &QPushButton::clicked, this,
+          [this] { seed_->setText(QString::number(QRandomGenerator::global()->bounded(1, 1000000))); });
+  seedRow->addWidget(seed_, 1);
+  seedRow->addWidget(newSeed);
+  form->addRow(Text("Seed"), seedRow);
+  lay->addLayout(form);
+  key_ = new QCheckBox(Text("WithKey"), this);
+  key_->setObjectName(QStringLiteral("chkWorksheetKey"));
+  key_->setChecked(true);
+  lay->addWidget(key_);
+
+  auto* buttons = new QHBoxLayout;
+  preview_ = Button("btnWorksheetPreview", "Preview", this);
+  save_ = Button("btnWorksheetSavePdf", "SavePdf", this);
+  print_ = Button("btnWorksheetPrint", "Print", this);
+  auto* close = Button("btnWorksheetClose", "Close", this);
+  buttons->addStretch(1);
+  for (QPushButton* b : {preview_, save_, print_, close}) buttons->addWidget(b);
+  lay->addLayout(buttons);
+  save_->setDefault(true);
+  connect(preview_, &QPushButton::clicked, this, &TfrmWorksheet::preview);
+  connect(save_, &QPushButton::clicked, this, &TfrmWorksheet::saveAsPdf);
+  connect(print_, &QPushButton::clicked, this, &TfrmWorksheet::print);
+  connect(close, &QPushButton::clicked, this, &QDialog::reject);
+  connect(tree_, &QTreeWidget::itemChanged, this, &TfrmWorksheet::updateButtons);
+  connect(seed_, &QLineEdit::textChanged, this, &TfrmWorksheet::updateButtons);
+  updateButtons();
+}
+
+Request TfrmWorksheet::request() const {
+  Request r;
+  r.seed = seed_->text().toULongLong();
+  r.answerKey = key_->isChecked();
+  for (int g = 0; g < tree_->topLevelItemCount(); ++g) {
+    QTreeWidgetItem* gradeItem = tree_->topLevelItem(g);
+    for (int m = 0; m < gradeItem->childCount(); ++m) {
+      QTreeWidgetItem* item = gradeItem->child(m);
+      if (item->checkState(0) == Qt::Checked)
+        r.modules.push_back({item->data(0, kGradeRole).toInt(), item->data(0, kTagRole).toInt(), count_->value()});
+    }
+  }
+  return r;
+}
+
+Sheet TfrmWorksheet::sheet() const { return MakeSheet(registry_, request(), FontMetrics()); }
+
+void TfrmWorksheet::updateButtons() {
+  bool any = !request().modules.empty() && !seed_->text().isEmpty();
+  for (QPushButton* b : {preview_, save_, print_}) b->setEnabled(any);
+}
+
+bool TfrmWorksheet::ready() {
+  if (!request().modules.empty() && !seed_->text().isEmpty()) return true;
+  QMessageBox::information(this, Text("Title"), Text("NothingChosen"));
+  return false;
+}
+
+void TfrmWorksheet::preview() {
+  if (!ready()) return;
+  Sheet s = sheet();
+  QPrinter printer(QPrinter::HighResolution);
+  SetUpPrinter(printer);
+  QPrintPreviewDialog dialog(&printer, this);
+  dialog.setObjectName(QStringLiteral("dlgWorksheetPreview"));
+  dialog.setWindowTitle(Text("Preview"));
+  connect(&dialog, &QPrintPreviewDialog::paintRequested, this, [&s](QPrinter* p) { Paint(s, *p); });
+  dialog.resize(900, 1000);
+  dialog.exec();
+}
+
+bool TfrmWorksheet::saveTo(const QString& path) { return ready() && WritePdf(sheet(), path); }
+
+void TfrmWorksheet::saveAsPdf() {
+  if (!ready()) return;
+  QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+  QString name = QFileDialog::getSaveFileName(this, Text("SavePdf"), folder + QStringLiteral("/练习纸.pdf"),
+                                              Text("PdfFilter"));
+  if (name.isEmpty()) return;
+  if (!name.endsWith(QStringLiteral(".pdf"), Qt::CaseInsensitive)) name += QStringLiteral(".pdf");
+  if (!WritePdf(sheet(), name)) QMessageBox::warning(this, Text("Title"), Text("SaveFailed"));
+}
+
+void TfrmWorksheet::print() {
+  if (!ready()) return;
+  QPrinter printer(QPrinter::HighResolution);
+  SetUpPrinter(printer);
+  QPrintDialog dialog(&printer, this);
+  dialog.setWindowTitle(Text("Print"));
+  if (dialog.exec() == QDialog::Accepted) Paint(sheet(), printer);
+}
+
+}  // namespace lumadi::practice::worksheet
