@@ -50,6 +50,7 @@
 #include "UntSystemSet.h"
 #include "UntXiaoXueTool.h"
 #include "WelcomePage.h"
+#include "WorksheetDialog.h"
 #include "IniFile.h"
 #include "AllGrades.h"
 #include "LearningRecord.h"
@@ -206,6 +207,10 @@ void TfrmKOBMath::buildForm() {
     connect(item, &QAction::triggered, this, p.open);
     appMenu->insertAction(firstCommand, item);
   }
+  auto* worksheet = new QAction(QString::fromStdString(lumadi::LangText("Worksheet", "Title")), appMenu);
+  worksheet->setObjectName("mniWorksheet");
+  connect(worksheet, &QAction::triggered, this, &TfrmKOBMath::showWorksheetDialog);
+  appMenu->insertAction(firstCommand, worksheet);
   appMenu->insertSeparator(firstCommand);
 
   splMain_ = splitter(new RegionSplitter([this] { fitRegions(); }), "splMain",
@@ -352,6 +357,7 @@ QWidget* TfrmKOBMath::buildCenterRegion() {
   nbCenter = new QStackedWidget;
   nbCenter->setObjectName("nbCenter");
   fillLayout(center)->addWidget(nbCenter);
+  connect(nbCenter, &QStackedWidget::currentChanged, this, &TfrmKOBMath::updateWorksheetButton);
 
   addCenterPage(new QWidget, "MainPaintBoxPage");
   addCenterPage(buildWelcomePage(), "Page_None");
@@ -529,6 +535,14 @@ void TfrmKOBMath::buildStatusBar() {
     bar->addPermanentWidget(b);
     return b;
   };
+  btnPrintWorksheet_ = new QToolButton;
+  btnPrintWorksheet_->setObjectName("btnPrintWorksheet");
+  btnPrintWorksheet_->setText(QString::fromStdString(lumadi::LangText("Worksheet", "Title")));
+  btnPrintWorksheet_->setToolTip(QString::fromStdString(lumadi::LangText("Worksheet", "Hint")));
+  btnPrintWorksheet_->setAutoRaise(true);
+  btnPrintWorksheet_->hide();  // shown with a practice page
+  connect(btnPrintWorksheet_, &QToolButton::clicked, this, &TfrmKOBMath::showWorksheetDialog);
+  bar->addPermanentWidget(btnPrintWorksheet_);
   btnLeftPane_ = paneButton("btnShowLeftPane", QStringLiteral("左侧栏"), 0);
   btnRightPane_ = paneButton("btnShowRightPane", QStringLiteral("右侧栏"), 2);
   setStatusBar(bar);
@@ -781,6 +795,15 @@ void TfrmKOBMath::settingsCommand() {
   else ApplySkin(dxRibbon1, lumadi::ParamConfig().PiFuStyle);
 }
 
+void TfrmKOBMath::updateWorksheetButton() {
+  if (!btnPrintWorksheet_) return;
+  const auto& all = lumadi::practice::AllExercises();
+  const auto* grade = all.grade(shownModule_.first);
+  const auto* module = grade ? grade->module(shownModule_.second) : nullptr;
+  bool practice = currentCenterPage().startsWith(QStringLiteral("Page_XiaoXue"));
+  btnPrintWorksheet_->setVisible(practice && module && lumadi::practice::worksheet::Printable(all, *module));
+}
+
 void TfrmKOBMath::showLearningRecord() { showCenterPage(QStringLiteral("Page_LearningRecord")); }
 
 void TfrmKOBMath::showMistakes() { showCenterPage(QStringLiteral("Page_Mistakes")); }
@@ -816,7 +839,16 @@ bool TfrmKOBMath::GradeModuleReady(int grade, int tag) const {
 
 void TfrmKOBMath::ShowGradeModule(int grade, int tag, bool fresh) {
   if (auto* frame = gradeFrame(grade)) frame->ShowModule(tag, fresh);
+  shownModule_ = {grade, tag};
+  updateWorksheetButton();
   rememberModule(grade, tag);
+}
+
+void TfrmKOBMath::showWorksheetDialog() {
+  auto [grade, tag] = currentCenterPage().startsWith(QStringLiteral("Page_XiaoXue")) ? shownModule_
+                                                                                      : std::pair(0, 0);
+  lumadi::practice::worksheet::TfrmWorksheet dialog(lumadi::practice::AllExercises(), grade, tag, this);
+  dialog.exec();
 }
 
 // The welcome page offers the module practised last, this time and the next.

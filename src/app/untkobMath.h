@@ -94,6 +94,8 @@ class TfrmKOBMath : public QMainWindow, public lumadi::IShellHost {
   // The centre pages "学习记录" and "错题本".
   void showLearningRecord();
   void showMistakes();
+  // "打印练习纸…": worksheets of the module shown, or of modules chosen in the dialog.
+  void showWorksheetDialog();
   lumadi::practice::TProgressPage* progressPage() const { return progressPage_; }
   lumadi::practice::TMistakesPage* mistakesPage() const { return mistakesPage_; }
 
@@ -129,6 +131,8 @@ class TfrmKOBMath : public QMainWindow, public lumadi::IShellHost {
   QWidget* buildStoriesPanel();
   QWidget* buildWelcomePage();
   void rememberModule(int grade, int tag);
+  // The print button shows while a practice page with exercises is shown.
+  void updateWorksheetButton();
   void fitGamesHost();
   void buildStatusBar();
   // Hides or shows the history pane (0) or the right-hand region (2).
@@ -180,6 +184,10 @@ class TfrmKOBMath : public QMainWindow, public lumadi::IShellHost {
   // The buttons in the status bar that hide and show the side panes.
   QToolButton* btnLeftPane_ = nullptr;
   QToolButton* btnRightPane_ = nullptr;
+  // Prints worksheets of the module on the practice page shown.
+  QToolButton* btnPrintWorksheet_ = nullptr;
+  // The grade and tag of the module last shown on a practice page.
+  std::pair<int, int> shownModule_ = {0, 0};
   QWidget* pnlLeftQuWei = nullptr;
   QWidget* pnlRightQuWei = nullptr;
   QTabWidget* FuZhuToolPage = nullptr;

@@ -35,6 +35,7 @@
 #include <fstream>
 #include "untkobMath.h"
 #include "WhenModal.h"
+#include "WorksheetDialog.h"
 
 namespace {
 
@@ -147,6 +148,35 @@ class MainWindowTest : public QObject {
     emit w_->progressPage()->moduleRequested(1, 3);
     QCOMPARE(w_->currentCenterPage(), QStringLiteral("Page_XiaoXue01"));
     QCOMPARE(historyTexts(w_->historyList()).size(), 1);
+  }
+
+  // "打印练习纸…" opens from the application menu with nothing ticked, and
+  // from the status bar of a practice page with that page's module ticked;
+  // the button shows only while a practice page with exercises is shown.
+  void worksheetDialogOpensForTheModuleShown() {
+    using lumadi::practice::worksheet::TfrmWorksheet;
+    w_->show();
+    auto* button = find<QToolButton>("btnPrintWorksheet");
+    QVERIFY(button);
+    QVERIFY(!button->isVisible());
+    int requested = -1;
+    whenModal<TfrmWorksheet>([&](TfrmWorksheet* d) {
+      requested = static_cast<int>(d->request().modules.size());
+      d->reject();
+    });
+    w_->ribbon()->applicationMenu()->findChild<QAction*>("mniWorksheet")->trigger();
+    QCOMPARE(requested, 0);
+    click("actX01_LiangShuJiaFa1_5");
+    QVERIFY(button->isVisible());
+    std::vector<std::pair<int, int>> ticked;
+    whenModal<TfrmWorksheet>([&](TfrmWorksheet* d) {
+      for (const auto& m : d->request().modules) ticked.emplace_back(m.grade, m.tag);
+      d->reject();
+    });
+    button->click();
+    QCOMPARE(ticked, (std::vector<std::pair<int, int>>{{1, 3}}));
+    w_->showCenterPage(QStringLiteral("Page_None"));
+    QVERIFY(!button->isVisible());
   }
 
   // A learning record that is no database is set aside, a new one is
@@ -278,10 +308,11 @@ class MainWindowTest : public QObject {
     QCOMPARE(ribbon->buttonFor("actX05_MianJi")->accessibleName(), QString("表面积"));
     QStringList menu;
     for (auto* a : ribbon->applicationMenu()->actions()) menu << a->text();
-    // The learning record's two pages, a separator, then the three commands.
+    // The learning record's two pages and the worksheets, a separator, then the three commands.
     const QString record = QString::fromStdString(lumadi::LangText("LearningRecord", "Title"));
     const QString mistakes = QString::fromStdString(lumadi::LangText("LearningRecord", "Mistakes"));
-    QCOMPARE(menu, QStringList({record, mistakes, "", "系统设置", "关于", "退出"}));
+    const QString worksheet = QString::fromStdString(lumadi::LangText("Worksheet", "Title"));
+    QCOMPARE(menu, QStringList({record, mistakes, worksheet, "", "系统设置", "关于", "退出"}));
     for (const char* q : {"qatSystemSet", "qatAbout", "qatExit"}) QVERIFY(ribbon->findChild<QToolButton*>(q));
   }
 

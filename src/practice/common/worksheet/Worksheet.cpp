@@ -27,6 +27,7 @@ constexpr double kCellWidth = 7.6;
 constexpr double kDigitRow = 8.6;
 constexpr double kSmallRow = 4.8;
 constexpr double kBarRow = 1.8;
+constexpr double kPointWidth = 2.4;
 constexpr double kFooterHeight = 6.0;
 
 std::string BaseName(const std::string& name) {
@@ -209,8 +210,8 @@ class ExerciseLayout {
         auto top = piece(t.sub[0], kBoxHeight * 0.85);
         auto bottom = piece(t.sub[1], kBoxHeight * 0.85);
         Piece p;
-        double tw = top ? top->w : 0, th = top ? top->h * 0.8 : 0;
-        double bw = bottom ? bottom->w : 0, bh = bottom ? bottom->h * 0.8 : 0;
+        double tw = top ? top->w : 0, th = top ? top->h : 0;
+        double bw = bottom ? bottom->w : 0, bh = bottom ? bottom->h : 0;
         p.w = std::max({tw, bw, kText}) + 2.0;
         if (top) {
           Shift(top->items, (p.w - tw) / 2, (th - top->h) / 2);
@@ -218,16 +219,16 @@ class ExerciseLayout {
         }
         Item bar;
         bar.kind = ItemKind::Line;
-        bar.y = th + 0.4;
+        bar.y = th + 0.7;
         bar.w = p.w;
         bar.h = 0.6;
         bar.reads = "/";
         p.items.push_back(tag(bar));
         if (bottom) {
-          Shift(bottom->items, (p.w - bw) / 2, th + 1.4 + (bh - bottom->h) / 2);
+          Shift(bottom->items, (p.w - bw) / 2, th + 2.0 + (bh - bottom->h) / 2);
           p.items.insert(p.items.end(), bottom->items.begin(), bottom->items.end());
         }
-        p.h = th + 1.4 + bh;
+        p.h = th + 2.0 + bh;
         return p;
       }
       case Token::Kind::Figure: {
@@ -241,6 +242,7 @@ class ExerciseLayout {
         Piece p{{tag(f)}, sz.w, sz.h};
         return p;
       }
+      case Token::Kind::Tool:  // an input aid of the screen, nothing on paper
       case Token::Kind::Break: break;
     }
     return std::nullopt;
@@ -280,12 +282,16 @@ class ExerciseLayout {
     });
     int rows = 0, cols = 0;
     double cw = kCellWidth;
+    points_ = std::any_of(cells.begin(), cells.end(), [](const GridCell& c) {
+      return c.role == CellRole::Point || c.role == CellRole::PointToggle;
+    });
+    if (points_) cw += kPointWidth;
     for (const GridCell& c : cells) {
       rows = std::max(rows, c.row + c.rowSpan);
       cols = std::max(cols, c.col + c.colSpan);
       if (c.tok.kind != Token::Kind::Text || Hidden(inst_, c.tok.name)) continue;
       // Digits in their column; a wide text (the sum written across) within its columns.
-      if (c.colSpan == 1) cw = std::max(cw, m_.textWidth(LabelText(inst_, c.tok), kDigit) + 1.6);
+      if (c.colSpan == 1) cw = std::max(cw, m_.textWidth(LabelText(inst_, c.tok), kDigit) + 1.6 + (points_ ? kPointWidth : 0));
       else cw = std::max(cw, (m_.textWidth(LabelText(inst_, c.tok), kText) + 1.0) / c.colSpan);
     }
     std::vector<double> height(static_cast<size_t>(rows), 0.0);
@@ -318,6 +324,15 @@ class ExerciseLayout {
     if (Hidden(inst_, t.name)) return;
     const SlotDef* s = slotOf(t);
     if (s && Hidden(inst_, s->name)) return;
+    // A decimal point stands on the left edge of its column, between two
+    // digits; the digits' boxes leave room for it.
+    if (c.role == CellRole::Point || c.role == CellRole::PointToggle) {
+      x -= kPointWidth / 2;
+      w = kPointWidth;
+    } else if (points_ && c.colSpan == 1 && t.kind != Token::Kind::Figure) {
+      x += kPointWidth / 2;
+      w -= kPointWidth;
+    }
     auto put = [&](Item i) {
       i.x += x;
       i.y += y;
@@ -346,7 +361,7 @@ class ExerciseLayout {
         put(ring);
         return;
       }
-      double bw = small || s->input == Input::PointToggle ? std::min(w - 2.0, 4.6) : w - 1.2;
+      double bw = s->input == Input::PointToggle ? w : small ? std::min(w - 2.0, 4.6) : w - 1.2;
       double bh = small || s->input == Input::PointToggle ? std::min(h - 0.4, 4.4) : h - 1.0;
       Item box;
       box.kind = ItemKind::Blank;
@@ -398,6 +413,7 @@ class ExerciseLayout {
   double width_;
   bool key_ = false;
   bool fill_ = false;
+  bool points_ = false;  // a written calculation with decimal points
   Instance inst_;
   std::map<std::string, std::string> answers_;
 
