@@ -1,27 +1,14 @@
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
-#include <cstdio>
 #include <string>
 
+#include "RunCommand.h"
+
 namespace {
-struct CliRun {
-  int code;
-  std::string out;
-};
+using CliRun = CommandRun;
 
 // Runs lumadi-exercises with the arguments; stdout and stderr together.
-CliRun Exercises(const std::string& args) {
-  std::string command = std::string(EXERCISES_BINARY) + " " + args + " 2>&1";
-  FILE* p = ::popen(command.c_str(), "r");
-  CliRun r{-1, ""};
-  if (!p) return r;
-  char buf[4096];
-  while (size_t n = std::fread(buf, 1, sizeof buf, p)) r.out.append(buf, n);
-  int status = ::pclose(p);
-  r.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  return r;
-}
+CliRun Exercises(const std::string& args) { return RunCommand(std::string(EXERCISES_BINARY) + " " + args); }
 
 // The --list output names the module with at least one exercise.
 bool ListedWithKinds(const std::string& list, int grade, int tag) {

@@ -1,7 +1,5 @@
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -11,6 +9,7 @@
 #include <nlohmann/json.hpp>
 
 #include "AllGrades.h"
+#include "RunCommand.h"
 #include "TempDir.h"
 #include "UntIniLanguage.h"
 #include "Worksheet.h"
@@ -19,23 +18,6 @@ namespace ws = lumadi::practice::worksheet;
 using lumadi::practice::AllExercises;
 
 namespace {
-
-struct ShellRun {
-  int code;
-  std::string out;
-};
-
-// Runs a command; stdout and stderr together.
-ShellRun Shell(const std::string& command) {
-  FILE* p = ::popen((command + " 2>&1").c_str(), "r");
-  ShellRun r{-1, ""};
-  if (!p) return r;
-  char buf[4096];
-  while (size_t n = std::fread(buf, 1, sizeof buf, p)) r.out.append(buf, n);
-  int status = ::pclose(p);
-  r.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  return r;
-}
 
 struct Box {
   double l, t, r, b;
@@ -127,7 +109,7 @@ TEST_F(WorksheetTest, KeyHoldsTheExercisePrintersAnswers) {
   for (Case c : {Case{2, 4, 30, 5}, Case{2, 3, 10, 8}, Case{1, 3, 25, 2}, Case{3, 17, 12, 3}, Case{3, 8, 6, 1},
                  Case{3, 13, 6, 4}}) {
     SCOPED_TRACE("grade " + std::to_string(c.grade) + " tag " + std::to_string(c.tag));
-    ShellRun printed = Shell(std::string(EXERCISES_BINARY) + " --grade " + std::to_string(c.grade) + " --tag " +
+    CommandRun printed = RunCommand(std::string(EXERCISES_BINARY) + " --grade " + std::to_string(c.grade) + " --tag " +
                         std::to_string(c.tag) + " --count " + std::to_string(c.count) + " --seed " +
                         std::to_string(c.seed));
     ASSERT_EQ(printed.code, 0) << printed.out;
@@ -184,9 +166,9 @@ TEST_F(WorksheetTest, RequestsOutsideTheCatalogAreRefused) {
 // embedded.
 TEST_F(WorksheetTest, ToolWritesAReadablePdf) {
   std::string pdf = (dir_ / "sheet.pdf").string();
-  ShellRun made = Shell(std::string(WORKSHEET_BINARY) + " --grade 2 --tag 4 --count 12 --seed 9 --out " + pdf);
+  CommandRun made = RunCommand(std::string(WORKSHEET_BINARY) + " --grade 2 --tag 4 --count 12 --seed 9 --out " + pdf);
   ASSERT_EQ(made.code, 0) << made.out;
-  ShellRun text = Shell("pdftotext -layout " + pdf + " -");
+  CommandRun text = RunCommand("pdftotext -layout " + pdf + " -");
   ASSERT_EQ(text.code, 0) << text.out;
   for (int n = 1; n <= 12; ++n) EXPECT_NE(text.out.find(std::to_string(n) + "."), std::string::npos) << n;
   EXPECT_NE(text.out.find("减法笔算"), std::string::npos);
@@ -199,7 +181,7 @@ TEST_F(WorksheetTest, ToolWritesAReadablePdf) {
     long long difference = inst.num.at("a") - inst.num.at("b");
     EXPECT_NE(key.find(std::to_string(difference).back()), std::string::npos);
   }
-  ShellRun fonts = Shell("pdffonts " + pdf);
+  CommandRun fonts = RunCommand("pdffonts " + pdf);
   ASSERT_EQ(fonts.code, 0) << fonts.out;
   std::istringstream rows(fonts.out);
   std::string row;
@@ -219,7 +201,7 @@ TEST_F(WorksheetTest, ToolRefusesBadArguments) {
         "--grade 2 --count 5 --out " + pdf, "--grade 2 --tag 999 --count 5 --out " + pdf,
         "--grade 2 --tag 4 --count 5 --seed x --out " + pdf, "--grade 2 --tag 4 --count 5 --out /no/such/folder/x.pdf",
         "--grade 2 --tag 4 --count 5 --colour red --out " + pdf}) {
-    ShellRun r = Shell(std::string(WORKSHEET_BINARY) + " " + args);
+    CommandRun r = RunCommand(std::string(WORKSHEET_BINARY) + " " + args);
     EXPECT_NE(r.code, 0) << args;
     EXPECT_NE(r.out.find("lumadi-worksheet"), std::string::npos) << args << ": " << r.out;
   }
