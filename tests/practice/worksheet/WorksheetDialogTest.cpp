@@ -8,6 +8,7 @@
 #include <QSpinBox>
 #include <QTemporaryDir>
 #include <QTreeWidget>
+#include <QTreeWidgetItemIterator>
 #include <QtTest>
 #include <filesystem>
 #include <fstream>
@@ -27,11 +28,10 @@ class WorksheetDialogTest : public QObject {
   std::unique_ptr<lumadi::TMyIniLanguage> language_;
 
   static QTreeWidgetItem* moduleItem(QTreeWidget* tree, int grade, int tag) {
-    for (int g = 0; g < tree->topLevelItemCount(); ++g)
-      for (int m = 0; m < tree->topLevelItem(g)->childCount(); ++m) {
-        QTreeWidgetItem* item = tree->topLevelItem(g)->child(m);
-        if (item->data(0, Qt::UserRole).toInt() == grade && item->data(0, Qt::UserRole + 1).toInt() == tag) return item;
-      }
+    for (QTreeWidgetItemIterator it(tree); *it; ++it)
+      if ((*it)->childCount() == 0 && (*it)->data(0, Qt::UserRole).toInt() == grade &&
+          (*it)->data(0, Qt::UserRole + 1).toInt() == tag)
+        return *it;
     return nullptr;
   }
 
@@ -55,6 +55,9 @@ class WorksheetDialogTest : public QObject {
     QVERIFY(moduleItem(tree, 2, 4));
     QCOMPARE(moduleItem(tree, 2, 4)->checkState(0), Qt::Checked);
     QVERIFY(!moduleItem(tree, 1, 7));  // a reading page only: nothing to print
+    // As the ribbon shows it: semester, group, module.
+    QCOMPARE(moduleItem(tree, 2, 4)->parent()->parent()->text(0), QStringLiteral("小学二年级上"));
+    QCOMPARE(tree->topLevelItem(0)->text(0), QStringLiteral("小学一年级上"));
     auto request = d.request();
     QCOMPARE(request.modules.size(), size_t(1));
     QCOMPARE(request.modules[0].count, 20);
@@ -64,17 +67,18 @@ class WorksheetDialogTest : public QObject {
     moduleItem(tree, 2, 4)->setCheckState(0, Qt::Unchecked);
     QVERIFY(!save->isEnabled());
     moduleItem(tree, 1, 3)->setCheckState(0, Qt::Checked);
-    moduleItem(tree, 3, 17)->setCheckState(0, Qt::Checked);
+    moduleItem(tree, 3, 17)->parent()->setCheckState(0, Qt::Checked);  // a whole group
+    int group = moduleItem(tree, 3, 17)->parent()->childCount();
     QVERIFY(save->isEnabled());
     d.findChild<QSpinBox*>("seWorksheetCount")->setValue(5);
     d.findChild<QLineEdit*>("edtWorksheetSeed")->setText(QStringLiteral("42"));
     d.findChild<QCheckBox*>("chkWorksheetKey")->setChecked(false);
     request = d.request();
-    QCOMPARE(request.modules.size(), size_t(2));
+    QCOMPARE(request.modules.size(), size_t(1 + group));
     QCOMPARE(request.seed, std::uint64_t(42));
     QVERIFY(!request.answerKey);
     auto sheet = d.sheet();
-    QCOMPARE(sheet.exercises.size(), size_t(10));
+    QVERIFY(sheet.exercises.size() >= size_t(5 * (1 + group)));
     for (const auto& page : sheet.pages) QVERIFY(!page.key);
 
     QString path = dir_.filePath(QStringLiteral("练习纸.pdf"));

@@ -18,8 +18,11 @@
 #include <QSpinBox>
 #include <QStandardPaths>
 #include <QTreeWidget>
+#include <QTreeWidgetItemIterator>
+#include <algorithm>
 #include <QVBoxLayout>
 
+#include "ModuleCatalog.h"
 #include "PrintedFigures.h"
 #include "UntIniLanguage.h"
 #include "WorksheetPainter.h"
@@ -37,6 +40,15 @@ QPushButton* Button(const char* name, const char* key, QWidget* parent) {
   auto* b = new QPushButton(Text(key), parent);
   b->setObjectName(name);
   return b;
+}
+
+// A tree level whose box ticks or clears everything under it.
+QTreeWidgetItem* Branch(QTreeWidgetItem* parent, const std::string& caption) {
+  auto* item = new QTreeWidgetItem(parent);
+  item->setText(0, QString::fromStdString(caption));
+  item->setFlags(item->flags() | Qt::ItemIsAutoTristate | Qt::ItemIsUserCheckable);
+  item->setCheckState(0, Qt::Unchecked);
+  return item;
 }
 
 void SetUpPrinter(QPrinter& printer) {
@@ -61,23 +73,31 @@ TfrmWorksheet::TfrmWorksheet(const Registry& registry, int grade, int tag, QWidg
   tree_->setHeaderHidden(true);
   tree_->setMinimumSize(360, 280);
   caption->setBuddy(tree_);
-  for (const GradeDef& g : registry.grades()) {
-    auto* gradeItem = new QTreeWidgetItem(tree_);
-    gradeItem->setText(0, QString::fromStdString(LangText("LearningRecord", "Grade" + std::to_string(g.grade))));
-    gradeItem->setFlags(gradeItem->flags() | Qt::ItemIsAutoTristate | Qt::ItemIsUserCheckable);
-    gradeItem->setCheckState(0, Qt::Unchecked);
-    for (const ModuleDef& m : g.modules) {
-      if (!Printable(registry, m)) continue;
-      auto* item = new QTreeWidgetItem(gradeItem);
-      item->setText(0, QString::fromStdString(m.caption));
-      item->setData(0, kGradeRole, m.grade);
-      item->setData(0, kTagRole, m.tag);
-      item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
-      bool chosen = m.grade == grade && m.tag == tag;
-      item->setCheckState(0, chosen ? Qt::Checked : Qt::Unchecked);
-      if (chosen) {
-        gradeItem->setExpanded(true);
-        tree_->setCurrentItem(item);
+  // As the ribbon shows them: semester, group, module.
+  for (const RibbonTab& tab : ModuleCatalog::instance().tabs()) {
+    QTreeWidgetItem* tabItem = nullptr;
+    for (const RibbonGroup& group : tab.groups) {
+      QTreeWidgetItem* groupItem = nullptr;
+      for (const RibbonButton& button : group.buttons) {
+        const CatalogAction* action = ModuleCatalog::instance().find(button.action);
+        int g = action ? ModuleCatalog::GradeOfCategory(action->category) : 0;
+        const GradeDef* gradeDef = registry.grade(g);
+        const ModuleDef* m = gradeDef ? gradeDef->module(action->tag) : nullptr;
+        if (!m || !Printable(registry, *m)) continue;
+        if (!tabItem) tabItem = Branch(tree_->invisibleRootItem(), tab.caption);
+        if (!groupItem) groupItem = Branch(tabItem, group.caption);
+        auto* item = new QTreeWidgetItem(groupItem);
+        item->setText(0, QString::fromStdString(m->caption));
+        item->setData(0, kGradeRole, m->grade);
+        item->setData(0, kTagRole, m->tag);
+        item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
+        bool chosen = m->grade == grade && m->tag == tag;
+        item->setCheckState(0, chosen ? Qt::Checked : Qt::Unchecked);
+        if (chosen) {
+          tabItem->setExpanded(true);
+          groupItem->setExpanded(true);
+          tree_->setCurrentItem(item);
+        }
       }
     }
   }
@@ -130,13 +150,12 @@ Request TfrmWorksheet::request() const {
   Request r;
   r.seed = seed_->text().toULongLong();
   r.answerKey = key_->isChecked();
-  for (int g = 0; g < tree_->topLevelItemCount(); ++g) {
-    QTreeWidgetItem* gradeItem = tree_->topLevelItem(g);
-    for (int m = 0; m < gradeItem->childCount(); ++m) {
-      QTreeWidgetItem* item = gradeItem->child(m);
-      if (item->checkState(0) == Qt::Checked)
-        r.modules.push_back({item->data(0, kGradeRole).toInt(), item->data(0, kTagRole).toInt(), count_->value()});
-    }
+  for (QTreeWidgetItemIterator it(tree_, QTreeWidgetItemIterator::Checked); *it; ++it) {
+    if ((*it)->childCount() > 0) continue;
+    ModuleCount m{(*it)->data(0, kGradeRole).toInt(), (*it)->data(0, kTagRole).toInt(), count_->value()};
+    bool seen = std::any_of(r.modules.begin(), r.modules.end(),
+                            [&](const ModuleCount& o) { return o.grade == m.grade && o.tag == m.tag; });
+    if (!seen) r.modules.push_back(m);
   }
   return r;
 }
