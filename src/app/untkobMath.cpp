@@ -44,6 +44,7 @@
 #include "UntXiaoXue01.h"
 #include "UntXiaoXue02.h"
 #include "UntXiaoXue03.h"
+#include "UntXiaoXue04.h"
 #include "UntXiaoXue05.h"
 #include "UntParamConfig.h"
 #include "UntGamesTemplate.h"
@@ -570,6 +571,7 @@ QWidget* TfrmKOBMath::createGradeFrame(int grade) {
   if (grade == 1) return new TfrmXiaoXue01;
   if (grade == 2) return new TfrmXiaoXue02;
   if (grade == 3) return new TfrmXiaoXue03;
+  if (grade == 4) return new TfrmXiaoXue04;
   if (grade == 5) return new TfrmXiaoXue05;
   return new TPlaceholderGradeFrame(grade);
 }

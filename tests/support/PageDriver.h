@@ -223,9 +223,19 @@ class PageDriver {
     for (QChar c : QString::fromStdString(keys)) {
       QWidget* w = QApplication::focusWidget();
       QVERIFY2(w, "nothing has the keyboard focus");
-      if (c == '\n') QTest::keyClick(w, Qt::Key_Return);
-      else if (c == '\t') QTest::keyClick(w, Qt::Key_Tab);
-      else QTest::keyClicks(w, QString(c));
+      if (c == '\n') {
+        QTest::keyClick(w, Qt::Key_Return);
+      } else if (c == '\t') {
+        QTest::keyClick(w, Qt::Key_Tab);
+      } else if (c.unicode() > 0x7F) {
+        // A character no key code names (a Chinese word's first character).
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(c));
+        QKeyEvent release(QEvent::KeyRelease, Qt::Key_unknown, Qt::NoModifier, QString(c));
+        QApplication::sendEvent(w, &press);
+        QApplication::sendEvent(w, &release);
+      } else {
+        QTest::keyClicks(w, QString(c));
+      }
     }
   }
 

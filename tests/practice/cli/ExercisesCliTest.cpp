@@ -77,3 +77,29 @@ TEST(ExercisesCli, Grade5PagesAreListed) {
   EXPECT_NE(shortcut.out.find("\"layout\":1"), std::string::npos);
   EXPECT_NE(shortcut.out.find("\"layout\":2"), std::string::npos);
 }
+
+// Grade 4's modules are listed; the protractor page prints the angle it
+// draws, the one its answer expects.
+TEST(ExercisesCli, GradeFourListedAndTheAnglePrinted) {
+  CliRun list = Exercises("--list");
+  ASSERT_EQ(list.code, 0) << list.out;
+  for (const char* module : {R"("grade":4,"tag":1,"caption":"比较大小")", R"("grade":4,"tag":2,"caption":"角的度量")",
+                             R"("grade":4,"tag":7,"caption":"笔算","kinds":["g4.long_division_one_digit")"})
+    EXPECT_NE(list.out.find(module), std::string::npos) << module;
+  CliRun angle = Exercises("--grade 4 --tag 2 --count 30 --seed 3");
+  ASSERT_EQ(angle.code, 0) << angle.out;
+  size_t lines = 0;
+  for (size_t at = angle.out.find("\"figure\""); at != std::string::npos; at = angle.out.find("\"figure\"", at + 1)) {
+    size_t end = angle.out.find('\n', at);
+    std::string line = angle.out.substr(angle.out.rfind('\n', at) + 1, end - angle.out.rfind('\n', at) - 1);
+    size_t a = line.find("\"angle\":");
+    size_t answer = line.find("\"lblJiaoDuLiang\":\"");
+    ASSERT_NE(a, std::string::npos) << line;
+    ASSERT_NE(answer, std::string::npos) << line;
+    std::string drawn = line.substr(a + 8, line.find_first_of(",.}", a + 8) - a - 8);
+    std::string expected = line.substr(answer + 18, line.find('"', answer + 18) - answer - 18);
+    EXPECT_EQ(drawn, expected) << line;
+    ++lines;
+  }
+  EXPECT_EQ(lines, 30u);
+}

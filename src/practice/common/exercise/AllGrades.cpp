@@ -7,6 +7,7 @@
 #endif
 #ifdef LUMADI_HAS_MIDDLE_MODEL
 #include "Grade3Kinds.h"
+#include "Grade4Kinds.h"
 #endif
 #ifdef LUMADI_HAS_UPPER_MODEL
 #include "Grade5Kinds.h"
@@ -24,6 +25,7 @@ Registry MakeAll() {
 #endif
 #ifdef LUMADI_HAS_MIDDLE_MODEL
   AddGrade3(r);
+  AddGrade4(r);
 #endif
 #ifdef LUMADI_HAS_UPPER_MODEL
   AddGrade5(r);

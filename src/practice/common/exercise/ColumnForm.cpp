@@ -20,6 +20,12 @@ void ExpectDigits(Instance& inst, long long n, const Names& names) {
   for (const std::string& name : names) inst.expect[name] = Str(written::DigitAt(n, place--));
 }
 
+void HideLeadingZeros(Instance& inst, long long n, const Names& names) {
+  int place = static_cast<int>(names.size()) - 1;
+  for (const std::string& name : names)
+    if (place-- > 0 && n < Pow10(place + 1)) inst.hidden.insert(name);
+}
+
 void ExpectCarries(Instance& inst, const written::Columns& c, const Names& byPlace) {
   for (size_t k = 0; k < byPlace.size(); ++k)
     if (!byPlace[k].empty()) inst.expect[byPlace[k]] = Str(k + 1 < c.carry.size() ? c.carry[k + 1] : 0);

@@ -26,6 +26,9 @@ void PutDigits(Instance& inst, long long n, const Names& names);
 // n's digits as the expected texts of `names`, highest place first, leading
 // zeros as "0" (the pupil enters them and the tidying blanks them).
 void ExpectDigits(Instance& inst, long long n, const Names& names);
+// The cells of `names` (highest place first) that would show a leading zero
+// of n are hidden; the units cell always shows.
+void HideLeadingZeros(Instance& inst, long long n, const Names& names);
 // Expected carries and borrow marks: names[k] holds place k + 1 (the tens
 // first); "" skips a place.
 void ExpectCarries(Instance& inst, const written::Columns& c, const Names& byPlace);

@@ -96,6 +96,8 @@ int main(int argc, char** argv) {
                    {"reveal", lumadi::practice::RevealTexts(kind, inst)}};
       // An exercise of several layouts names the one drawn (from 1).
       if (kind.variants() > 1) line["layout"] = inst.variant + 1;
+      // What a picture shows (an angle to measure, its turn, colours).
+      if (!inst.fig.empty()) line["figure"] = inst.fig;
       std::cout << line.dump(-1, ' ', false, Json::error_handler_t::replace) << '\n';
     }
   }

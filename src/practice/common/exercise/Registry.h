@@ -19,6 +19,10 @@ struct PageDef {
   // The tab each exercise lies on (kinds[i] on tab tabOf[i]); several may
   // share a tab. Empty: kinds[i] on tab i.
   std::vector<int> tabOf = {};
+  // The tab control's and the tabs' control names ("" / empty: named after
+  // the page).
+  std::string tabControl = {};
+  std::vector<std::string> tabNames = {};
 
   int tabOfKind(size_t i) const { return i < tabOf.size() ? tabOf[i] : static_cast<int>(i); }
 };

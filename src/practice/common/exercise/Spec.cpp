@@ -38,6 +38,7 @@ Instance SpecKind::reveal(const Instance& inst, const Context& ctx) const {
   for (const SlotDef& s : f.answerSlots)
     if (s.input == Input::Symbol)
       if (auto it = out.text.find(s.name + "R"); it != out.text.end()) it->second = Trimmed(it->second);
+  if (spec_.reveal) spec_.reveal(inst, out);
   return out;
 }
 

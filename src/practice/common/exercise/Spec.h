@@ -31,6 +31,9 @@ struct Spec {
   std::vector<Form> variants = {};
   // The most random draws one exercise may take (0 = the usual budget).
   int drawBudget = 0;
+  // Texts of the right-answer row that are not copies of the question or of
+  // the expected answers (a class's name from the language file, …).
+  std::function<void(const Instance& drawn, Instance& row)> reveal = {};
 };
 
 // A written calculation drawn from its two operands; the generator draws

@@ -40,8 +40,13 @@ const FigureSpec* FindFigure(const std::string& id) {
 
 void RegisterFigure(const std::string& id, FigureSpec spec) { Figures()[id] = std::move(spec); }
 
+TFigureView* MakeFigureView(const std::string& id, QWidget* parent) {
+  const FigureSpec* spec = FindFigure(id);
+  return spec && spec->make ? spec->make(parent) : new TFigureView(id, parent);
+}
+
 TFigureView::TFigureView(const std::string& id, QWidget* parent) : QWidget(parent), spec_(FindFigure(id)) {
-  if (spec_) setFixedSize(spec_->size);
+  if (spec_ && spec_->size.isValid()) setFixedSize(spec_->size);
   setAccessibleName(QStringLiteral("图"));
   setAttribute(Qt::WA_TranslucentBackground);
 }
@@ -53,7 +58,7 @@ void TFigureView::setInstance(const Instance& inst) {
 }
 
 void TFigureView::paintEvent(QPaintEvent*) {
-  if (!spec_) return;
+  if (!spec_ || !spec_->paint) return;
   QPainter p(this);
   spec_->paint(p, QSizeF(size()), inst_);
 }

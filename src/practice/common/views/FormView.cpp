@@ -288,8 +288,8 @@ QWidget* TFormView::buildToken(const Token& t, bool right, QWidget* parent) {
       return calc;
     }
     case Token::Kind::Figure: {
-      auto* f = new TFigureView(t.text, parent);
-      f->setObjectName(Q(t.name));
+      TFigureView* f = MakeFigureView(t.text, parent);
+      if (!t.name.empty()) f->setObjectName(Q(t.name));
       figures_.push_back(f);
       return f;
     }

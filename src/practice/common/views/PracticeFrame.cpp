@@ -124,12 +124,22 @@ QString TypedForm(QString caption) {
 void TPracticeFrame::typeSymbol(QLabel* slot, const QString& menu, const QString& symbol) {
   const MenuDef* def = grade_.menu(menu.toStdString());
   if (!def) return;
+  // A sign as typed, else the one word that begins with the typed character.
+  const MenuItem* chosen = nullptr;
   for (const MenuItem& item : def->items)
-    if (TypedForm(Q(item.caption)) == symbol) {
-      targets_[grade_.symbolTargetPerFrame ? QString() : menu] = slot;
-      writeSymbol(slot, item.writes);
-      return;
-    }
+    if (TypedForm(Q(item.caption)) == symbol) chosen = &item;
+  if (!chosen && symbol.size() == 1 && symbol[0].isLetter()) {
+    int found = 0;
+    for (const MenuItem& item : def->items)
+      if (Q(item.caption).trimmed().startsWith(symbol)) {
+        chosen = &item;
+        ++found;
+      }
+    if (found != 1) return;
+  }
+  if (!chosen) return;
+  targets_[grade_.symbolTargetPerFrame ? QString() : menu] = slot;
+  writeSymbol(slot, chosen->writes);
 }
 
 QPixmap TPracticeFrame::mark(bool right) const { return (right ? imgRight_ : imgWrong_)->pixmap(); }
@@ -253,7 +263,7 @@ QWidget* TPracticeFrame::ensurePage(int index) {
   QString back = QStringLiteral("Back%1").arg(index, 2, 10, QLatin1Char('0'));
   if (!def.tabs.empty()) {
     auto* tabs = new QTabWidget(page);
-    tabs->setObjectName(Q(def.name + "_Tabs"));
+    tabs->setObjectName(Q(def.tabControl.empty() ? def.name + "_Tabs" : def.tabControl));
     auto* fill = new QGridLayout(page);
     fill->setContentsMargins(0, 0, 0, 0);
     fill->addWidget(tabs);
@@ -261,7 +271,7 @@ QWidget* TPracticeFrame::ensurePage(int index) {
     tabs_[index] = tabs;
     for (size_t i = 0; i < def.tabs.size(); ++i) {
       auto* tab = new QWidget;
-      tab->setObjectName(Q(def.name) + QStringLiteral("_Tab%1").arg(i + 1));
+      tab->setObjectName(i < def.tabNames.size() ? Q(def.tabNames[i]) : Q(def.name) + QStringLiteral("_Tab%1").arg(i + 1));
       tabs->addTab(tab, Q(def.tabs[i]));
       Area& area = addArea(index, tab, def.whiteBack, (back + QStringLiteral("_%1").arg(i + 1)).toStdString());
       std::vector<std::string> onTab;

@@ -36,7 +36,7 @@ QLineEdit[role="textSlot"] {
 }
 QLineEdit[role="textSlot"]:focus { border: 3px solid #F39C34; }
 QRadioButton { font-size: 24px; font-weight: bold; color: #1E4E8C; spacing: 10px; }
-QCheckBox[role="unitToggle"] { font-size: 20px; font-weight: bold; color: #1E4E8C; }
+QCheckBox[role="unitToggle"], QCheckBox[role="viewOption"] { font-size: 20px; font-weight: bold; color: #1E4E8C; }
 QLabel[role="comingSoon"] {
   font-size: 28px; font-weight: bold; color: #1E4E8C; background: #FFF8E1;
   border: 3px solid #FFD36E; border-radius: 24px; padding: 40px 56px;

@@ -326,11 +326,17 @@ bool TSymbolSlot::eventFilter(QObject* watched, QEvent* e) {
         {'*', "×"}, {'x', "×"}, {'X', "×"}, {'/', "÷"}, {QChar(0xD7), "×"}, {QChar(0xF7), "÷"},
     };
     QString t = k->text();
-    if (t.size() == 1 && !(k->modifiers() & (Qt::ControlModifier | Qt::AltModifier)))
+    if (t.size() == 1 && !(k->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
       if (auto it = typed.find(t[0]); it != typed.end()) {
         emit symbolTyped(label_, Q(def_.menu), it->second);
         return true;
       }
+      if (t[0].isLetter() && t[0].unicode() > 0x7F) {
+        // A word's first character picks the menu's word ("锐" for 锐角).
+        emit symbolTyped(label_, Q(def_.menu), t);
+        return true;
+      }
+    }
   }
   return TSlot::eventFilter(watched, e);
 }
