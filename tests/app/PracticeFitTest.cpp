@@ -43,7 +43,8 @@ QString Unreachable(QWidget* w, QWidget* window) {
   if (content->width() > view.width() &&
       (!area->horizontalScrollBar()->isVisible() ||
        area->horizontalScrollBar()->maximum() < content->width() - view.width()))
-    return QStringLiteral("page wider than its view without a scroll bar");
+    return QStringLiteral("page wider than its view without a scroll bar (%1 px for %2 px)")
+        .arg(content->width()).arg(view.width());
   if (content->height() > view.height() &&
       (!area->verticalScrollBar()->isVisible() ||
        area->verticalScrollBar()->maximum() < content->height() - view.height()))
@@ -163,7 +164,7 @@ class PracticeFitTest : public QObject {
       QTRY_COMPARE(w.size(), size);
       for (const char* action : {"actX02_BiaoNeiChengFa01", "actX02_LJiaLJianHunHe", "actX02_BiaoNeiChuFa01",
                                  "actX01_JiaJianFaBiao1_5", "actX03_MianJiDanWeiJinLv", "actX03_WanJiaFaJianYan",
-                                 "actX03_YuShuChuFa"}) {
+                                 "actX03_YuShuChuFa", "actX04_DaShuBiJiaoDaXiao", "actX04_ChuFaBiSuan"}) {
         QToolButton* b = w.ribbon()->buttonFor(QString::fromLatin1(action));
         if (!b) {
           qWarning("no action %s", action);

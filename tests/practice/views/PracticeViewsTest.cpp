@@ -580,6 +580,56 @@ class PracticeViewsTest : public QObject {
     QCOMPARE(view.width(), wide);
   }
 
+  // A comparison of two long numbers has no "=": short of width it breaks
+  // before its sign, in the question and in the right-answer row, and gives
+  // up the room that balanced its result picture.
+  void aLongComparisonBreaksBeforeItsSign() {
+    const std::string kBig1 = "999 999 999 999 999 999 999 999 999", kBig2 = "999 999 999 999 999 999 999 999 998";
+    SlotDef sym;
+    sym.name = "lblCmp";
+    sym.input = Input::Symbol;
+    sym.menu = "pmSample";
+    TFormView view(FormBuilder(Form::Kind::Row, "pnlCompare")
+                       .text("lblBig1", kBig1).slot(sym).text("lblBig2", kBig2)
+                       .picture("imgCompare")
+                       .buttons("btnCmpNext", "btnCmpOK", "btnCmpRight")
+                       .build());
+    Instance inst;
+    inst.text = {{"lblBig1", kBig1}, {"lblBig2", kBig2}};
+    view.showInstance(inst);
+    Instance revealed = inst;
+    revealed.text = {{"lblBig1R", kBig1}, {"lblCmpR", ">"}, {"lblBig2R", kBig2}};
+    view.showRight(revealed);
+    view.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&view));
+    auto rowOf = [&](const char* name) {
+      auto* w = Find<QWidget>(&view, name);
+      return w->mapTo(&view, QPoint(0, w->height() / 2)).y();
+    };
+    // How far the question's middle lies left of the form's.
+    auto offCentre = [&] {
+      QWidget* question = Find<QWidget>(&view, "lblBig1")->parentWidget();
+      return view.width() / 2 - question->geometry().center().x();
+    };
+    int wide = view.wideWidth();
+    for (const char* name : {"lblCmp", "lblBig2"}) QCOMPARE(rowOf(name), rowOf("lblBig1"));
+    int centred = offCentre();
+    view.setNarrow(true);
+    view.adjustSize();
+    QTRY_VERIFY(rowOf("lblCmp") > rowOf("lblBig1"));
+    QCOMPARE(rowOf("lblBig2"), rowOf("lblCmp"));
+    QVERIFY(rowOf("lblCmpR") > rowOf("lblBig1R"));
+    QCOMPARE(rowOf("lblBig2R"), rowOf("lblCmpR"));
+    QVERIFY(view.width() < wide);
+    QVERIFY(offCentre() > centred + 15);  // no room kept left of it against the picture
+    QVERIFY(view.wideWidth() >= wide);
+    view.setNarrow(false);
+    view.adjustSize();
+    QTRY_COMPARE(rowOf("lblCmp"), rowOf("lblBig1"));
+    QCOMPARE(view.width(), wide);
+    QCOMPARE(offCentre(), centred);
+  }
+
   // A lesson without exercises says they are coming.
   void unbuiltModuleShowsItsCard() {
     Sample s;

@@ -53,7 +53,10 @@ TFormView::TFormView(const Form& form, QWidget* parent) : QFrame(parent), form_(
   auto* top = new QHBoxLayout;
   top->addStretch();
   // Balances the result pictures on the right so the question sits centred.
-  if (!grid) top->addSpacing(static_cast<int>(form.pictures.size()) * (12 + kPictureSize));
+  if (!grid) {
+    balance_ = new QSpacerItem(balanceWidth(), 0, QSizePolicy::Fixed);
+    top->addSpacerItem(balance_);
+  }
   top->addWidget(question);
   for (const std::string& name : form.pictures) {
     auto* pic = new QLabel(this);
@@ -95,7 +98,7 @@ int TFormView::wideWidth() const {
   int inner = 0;
   for (int i = 0; i < layout()->count(); ++i)
     if (QLayoutItem* item = layout()->itemAt(i); item->layout() != body_) inner = std::max(inner, item->sizeHint().width());
-  int top = body_->itemAt(0)->sizeHint().width() + unwrapped(question_);
+  int top = body_->itemAt(0)->sizeHint().width() + unwrapped(question_) + (narrow_ ? balanceWidth() : 0);
   int below = body_->itemAt(1)->sizeHint().width() + unwrapped(rightBox_);
   int row = form_.kind == Form::Kind::Grid ? top + body_->spacing() + below : std::max(top, below);
   return std::max(inner, row) + m.left() + m.right();
@@ -115,9 +118,16 @@ void TFormView::setNarrow(bool narrow) {
   narrow_ = narrow;
   if (form_.kind == Form::Kind::Grid) body_->setDirection(narrow ? QBoxLayout::TopToBottom : QBoxLayout::LeftToRight);
   for (const Wrap& w : wraps_) w.line->setDirection(narrow ? QBoxLayout::TopToBottom : QBoxLayout::LeftToRight);
+  // A narrow row gives up the room that centres it against its result
+  // pictures.
+  if (balance_) balance_->changeSize(narrow ? 0 : balanceWidth(), 0, QSizePolicy::Fixed);
   // The layouts around the changed ones keep their sizes cached: drop them
   // now, so the page places this form at its new size at once.
   for (QLayout* l : findChildren<QLayout*>()) l->invalidate();
+  // The rows' own size hints are kept by the layouts holding them until the
+  // rows say they changed.
+  for (QWidget* box : {question_, rightBox_})
+    if (box) box->updateGeometry();
   updateGeometry();
 }
 
@@ -186,6 +196,15 @@ bool TFormView::eventFilter(QObject* watched, QEvent* e) {
   return QFrame::eventFilter(watched, e);
 }
 
+int TFormView::balanceWidth() const { return static_cast<int>(form_.pictures.size()) * (12 + kPictureSize); }
+
+bool TFormView::isSign(const Token& t) const {
+  if (t.kind == Token::Kind::Slot) return form_.answerSlots.at(static_cast<size_t>(t.slot)).input == Input::Symbol;
+  for (const SlotDef& s : form_.answerSlots)
+    if (s.input == Input::Symbol && t.kind == Token::Kind::Text && t.name == s.name + "R") return true;
+  return false;
+}
+
 QWidget* TFormView::buildRow(const std::vector<Token>& tokens, bool right) {
   auto* box = new QWidget(this);
   auto* lines = new QVBoxLayout(box);
@@ -197,10 +216,13 @@ QWidget* TFormView::buildRow(const std::vector<Token>& tokens, bool right) {
   }
   for (const std::vector<const Token*>& tokensOfLine : split) {
     if (tokensOfLine.empty()) continue;
-    // The line may break before its last "=" (not before its first token).
+    // The line may break before its last "=" (not before its first token);
+    // a line without one, a comparison, before its sign.
     size_t at = 0;
     for (size_t i = 1; i < tokensOfLine.size(); ++i)
       if (tokensOfLine[i]->kind == Token::Kind::Text && tokensOfLine[i]->text == "=") at = i;
+    for (size_t i = 1; i < tokensOfLine.size() && !at; ++i)
+      if (isSign(*tokensOfLine[i])) at = i;
     Wrap w{box, new QBoxLayout(QBoxLayout::LeftToRight), new QHBoxLayout, at ? new QHBoxLayout : nullptr};
     for (QBoxLayout* part : {static_cast<QBoxLayout*>(w.head), static_cast<QBoxLayout*>(w.tail), w.line})
       if (part) part->setSpacing(10);

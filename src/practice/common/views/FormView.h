@@ -57,7 +57,8 @@ class TFormView : public QFrame {
   // the first shown slot). False when the form has none.
   bool focusFirstSlot();
   // Narrow: a written form's right-answer copy goes below it, not beside;
-  // a long line of a row form breaks before its last "=".
+  // a long line of a row form breaks before its last "=" (a comparison
+  // before its sign).
   void setNarrow(bool narrow);
   bool isNarrow() const { return narrow_; }
   // The width the form takes with a written form's copy beside it.
@@ -92,13 +93,17 @@ class TFormView : public QFrame {
   // Runs `change` with the radio groups open (a checked radio can be cleared).
   void withGroupsOpen(const std::function<void()>& change);
 
-  // A line of a row form that breaks before its last "=" when narrow.
+  // A line of a row form that breaks before its last "=" (or its sign)
+  // when narrow.
   struct Wrap {
     QWidget* box;          // the question or the right-answer row
     QBoxLayout* line;      // head and tail side by side, or one above the other
     QHBoxLayout* head;
     QHBoxLayout* tail;
   };
+  // A symbol slot, or its copy in the right-answer row.
+  bool isSign(const Token& t) const;
+  int balanceWidth() const;
   // How much wider `box` is with its lines unbroken.
   int unwrapped(QWidget* box) const;
 
@@ -122,6 +127,7 @@ class TFormView : public QFrame {
   QCheckBox* unitToggle_ = nullptr;
   QWidget* rightBox_ = nullptr;
   QBoxLayout* body_ = nullptr;  // question (and a written form's copy)
+  QSpacerItem* balance_ = nullptr;  // left of a row, as wide as its result pictures
   bool narrow_ = false;
   QTextEdit* textBox_ = nullptr;
   std::array<QPushButton*, 3> buttons_{};

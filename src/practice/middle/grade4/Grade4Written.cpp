@@ -2,6 +2,8 @@
 // times a two-digit one with its two partial products, and long division by a
 // two-digit divisor with a one-digit or a two-digit quotient. Leading zeros of
 // a row are hidden cells that need no entry.
+#include <array>
+
 #include "ColumnForm.h"
 #include "Dice.h"
 #include "Grade4Kinds.h"
@@ -67,6 +69,16 @@ Instance WithOperands(long long a, long long m) {
 // Columns: the divisor's tens and ones, the bracket's curve, then the
 // dividend's hundreds, tens and ones.
 
+// One long-division tab: its grid, result picture and buttons (the tabs
+// keep their own spellings of the buttons' names).
+Form DivisionForm(const std::string& panel, const Division& layout, const std::string& picture,
+                  const std::array<std::string, 3>& buttons) {
+  FormBuilder b(Form::Kind::Grid, panel);
+  DivisionCells(b, layout, 0, 0);
+  b.picture(picture).buttons(buttons[0], buttons[1], buttons[2]);
+  return Finish(b, kCellWidth);
+}
+
 namespace one_digit {
 const std::string kStem = "lblBiSuanChuFa1Num";
 const Division kLayout{Cells(kStem, {2, 3}),
@@ -76,10 +88,8 @@ const Division kLayout{Cells(kStem, {2, 3}),
                        "imgBiSuanChuFa1ChuHao"};
 
 Form MakeForm() {
-  FormBuilder b(Form::Kind::Grid, "pnlBiSuanChuFa1");
-  DivisionCells(b, kLayout, 0, 0);
-  b.picture("imgBiSuanChuFa1Result").buttons("btnBiSuanChuFa1_Next", "btnBiSuanChuFa1_OK", "BtnBiSuanChuFa1_RightAnswer");
-  return Finish(b, kCellWidth);
+  return DivisionForm("pnlBiSuanChuFa1", kLayout, "imgBiSuanChuFa1Result",
+                      {"btnBiSuanChuFa1_Next", "btnBiSuanChuFa1_OK", "BtnBiSuanChuFa1_RightAnswer"});
 }
 
 // n ÷ d in one step: the product and the remainder lose their leading zeros.
@@ -120,10 +130,8 @@ const Division kLayout{Cells(kStem, {3, 4}),
                        "imgBiSuanChuFa2ChuHao"};
 
 Form MakeForm() {
-  FormBuilder b(Form::Kind::Grid, "pnlBiSuanChuFa2");
-  DivisionCells(b, kLayout, 0, 0);
-  b.picture("imgBiSuanChuFa2Result").buttons("BtnBiSuanChuFa2_Next", "BtnBiSuanChuFa2_OK", "BtnBiSuanChuFa2_RightAnswer");
-  return Finish(b, kCellWidth);
+  return DivisionForm("pnlBiSuanChuFa2", kLayout, "imgBiSuanChuFa2Result",
+                      {"BtnBiSuanChuFa2_Next", "BtnBiSuanChuFa2_OK", "BtnBiSuanChuFa2_RightAnswer"});
 }
 
 // Leading zeros of the three rows under the first step are hidden: the
