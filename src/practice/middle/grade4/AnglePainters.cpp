@@ -36,9 +36,12 @@ void Rays(QPainter& p, QPointF o, double length, double turn, double angle, doub
   p.drawLine(o, second);
 }
 
+// "Times New Roman", else a serif cut to its widths (Liberation Serif,
+// Nimbus Roman): a wider serif crowds the labels of the inner scale.
 QFont ScaleFont(double points) {
   QFont f;
-  f.setFamilies({QStringLiteral("Times New Roman"), QStringLiteral("Liberation Serif"), QStringLiteral("DejaVu Serif")});
+  f.setFamilies({QStringLiteral("Times New Roman"), QStringLiteral("Liberation Serif"), QStringLiteral("Nimbus Roman"),
+                 QStringLiteral("DejaVu Serif")});
   f.setStyleHint(QFont::Serif);
   f.setPointSizeF(points);
   f.setBold(true);
