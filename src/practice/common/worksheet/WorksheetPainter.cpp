@@ -86,7 +86,7 @@ class ItemPainter {
         break;
       case ItemKind::Figure: {
         const FigureSpec* spec = FindFigure(i.text);
-        if (!spec || i.exercise < 0 || i.exercise >= static_cast<int>(sheet_.exercises.size())) break;
+        if (!spec || !spec->paint || i.exercise < 0 || i.exercise >= static_cast<int>(sheet_.exercises.size())) break;
         QRectF r = rect(i);
         p_.save();
         p_.translate(r.topLeft());

@@ -156,7 +156,10 @@ void RegisterAnglePainters() {
   if (FindFigure(kAngleClassFigure)) return;
   RegisterFigure(kAngleClassFigure, {PaintAngleClass, QSize(kAngleClassBoxW, kAngleClassBoxH),
                                      [](const Instance&) { return QStringLiteral("要判断类别的角"); }});
-  RegisterFigure(kProtractorFigure, {{}, QSize(), [](const Instance&) { return QStringLiteral("要量的角"); },
+  // On screen the protractor page is a widget of its own; on paper the angle
+  // alone, to be measured with a real protractor.
+  RegisterFigure(kProtractorFigure, {PaintMeasuredAngle, QSize(kProtractorBoxW, kProtractorBoxH),
+                                     [](const Instance&) { return QStringLiteral("要量的角"); },
                                      [](QWidget* parent) -> TFigureView* { return new TLiangJiaoQiView(parent); }});
 }
 
