@@ -196,6 +196,18 @@ class Grade4ViewTest : public QObject {
     QVERIFY(tool);  // made at the first paint, its centre 105 px below the vertex
     QCOMPARE(tool->CentrePoint().X, 288.0f);
     QCOMPARE(tool->CentrePoint().Y, 232.0f + 105);
+    // Only the paint box is painted: the row of the check box below it keeps
+    // the panel's colour, not the picture's background.
+    {
+      QWidget* view = box->parentWidget();
+      QImage shot = view->grab().toImage();
+      const auto& fig = frame.controller("g4.angle_measure")->instance().fig;
+      QColor back(static_cast<int>(fig.at("backRed")), static_cast<int>(fig.at("backGreen")),
+                  static_cast<int>(fig.at("backBlue")));
+      QVERIFY(shot.height() > box->height() + 4);
+      QVERIFY(QColor(shot.pixel(view->width() - 3, view->height() - 3)) != back);
+      QCOMPARE(QColor(shot.pixel(box->width() - 3, box->height() - 3)), back);
+    }
 
     // Hidden: a drag over its body moves nothing.
     QPointF body = FromCentre(*tool, 0, -100);

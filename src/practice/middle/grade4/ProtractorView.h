@@ -22,6 +22,11 @@ class TLiangJiaoQiView : public TFigureView {
   TLiangJiaoQiBox* paintBox() const { return box_; }
   QCheckBox* showBox() const { return show_; }
 
+ protected:
+  // The paint box draws the picture; the painter registered for the figure
+  // is the printed one.
+  void paintEvent(QPaintEvent*) override {}
+
  private:
   TLiangJiaoQiBox* box_;
   QCheckBox* show_;
