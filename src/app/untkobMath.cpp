@@ -46,6 +46,7 @@
 #include "UntXiaoXue03.h"
 #include "UntXiaoXue04.h"
 #include "UntXiaoXue05.h"
+#include "UntXiaoXue06.h"
 #include "UntParamConfig.h"
 #include "UntGamesTemplate.h"
 #include "UntSystemSet.h"
@@ -573,6 +574,7 @@ QWidget* TfrmKOBMath::createGradeFrame(int grade) {
   if (grade == 3) return new TfrmXiaoXue03;
   if (grade == 4) return new TfrmXiaoXue04;
   if (grade == 5) return new TfrmXiaoXue05;
+  if (grade == 6) return new TfrmXiaoXue06;
   return new TPlaceholderGradeFrame(grade);
 }
 

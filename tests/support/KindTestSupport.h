@@ -1,5 +1,7 @@
 #pragma once
 // Finding a grade's exercise kinds and scripted draws in model tests.
+#include <gtest/gtest.h>
+
 #include <cstdint>
 #include <map>
 #include <stdexcept>
@@ -42,6 +44,27 @@ Instance FirstWhere(const ExerciseKind& kind, Pred want) {
     if (want(i)) return i;
   }
   throw std::runtime_error("no such draw for " + kind.id());
+}
+
+// Whether the kind judges its own right answers, with some slots changed,
+// right.
+inline bool JudgedRight(const ExerciseKind& kind, const Instance& inst,
+                        const std::map<std::string, std::string>& changes = {}) {
+  Entry e;
+  e.text = kind.answers(inst);
+  for (const auto& [slot, text] : changes) e.text[slot] = text;
+  return kind.check(inst, e, {}).right;
+}
+
+// Runs `check` on the exercise drawn from each seed 1..seeds, the seed traced.
+template <class Check>
+void OverSeeds(const ExerciseKind& kind, int seeds, Check check) {
+  for (std::uint32_t seed = 1; seed <= static_cast<std::uint32_t>(seeds); ++seed) {
+    Rng rng(seed);
+    Dice dice(rng);
+    SCOPED_TRACE(seed);
+    check(kind.generate(dice));
+  }
 }
 
 }  // namespace lumadi::practice::testing

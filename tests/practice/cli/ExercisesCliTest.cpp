@@ -103,3 +103,16 @@ TEST(ExercisesCli, GradeFourListedAndTheAnglePrinted) {
   }
   EXPECT_EQ(lines, 30u);
 }
+
+// Grade 6's fraction multiplication is listed; page 1 prints both blocks'
+// exercises with the product line's cells.
+TEST(ExercisesCli, Grade6PagesAreListed) {
+  CliRun list = Exercises("--list");
+  ASSERT_EQ(list.code, 0);
+  for (int tag : {1, 2}) EXPECT_TRUE(ListedWithKinds(list.out, 6, tag)) << tag;
+  EXPECT_FALSE(ListedWithKinds(list.out, 6, 9));
+  CliRun whole = Exercises("--grade 6 --tag 1 --count 1 --seed 3");
+  ASSERT_EQ(whole.code, 0);
+  for (const char* cell : {"lblFShChZhSh01_Num06", "lblFShChZhSh02_Num08"})
+    EXPECT_NE(whole.out.find(cell), std::string::npos) << cell;
+}

@@ -11,27 +11,11 @@
 namespace lumadi::practice::grade5 {
 namespace {
 
+using testing::JudgedRight;
 using testing::KindOf;
+using testing::OverSeeds;
 
 const ExerciseKind& Kind(const std::string& id) { return KindOf(AddGrade5, id); }
-
-bool Judged(const ExerciseKind& kind, const Instance& inst, const std::map<std::string, std::string>& changes = {}) {
-  Entry e;
-  e.text = kind.answers(inst);
-  for (const auto& [slot, text] : changes) e.text[slot] = text;
-  return kind.check(inst, e, {}).right;
-}
-
-template <class Check>
-void OverSeeds(const std::string& id, int seeds, Check check) {
-  const ExerciseKind& kind = Kind(id);
-  for (std::uint32_t seed = 1; seed <= static_cast<std::uint32_t>(seeds); ++seed) {
-    Rng rng(seed);
-    Dice dice(rng);
-    SCOPED_TRACE(seed);
-    check(kind.generate(dice));
-  }
-}
 
 TEST(Grade5Page24, TheWholeShapeIsDOverD) {
   const ExerciseKind& kind = Kind("g5.read_fraction");
@@ -40,12 +24,12 @@ TEST(Grade5Page24, TheWholeShapeIsDOverD) {
     EXPECT_EQ(i.fig.at("num"), 7);
     EXPECT_EQ(i.fig.at("circle"), circle ? 1 : 0);
     EXPECT_EQ(i.fig.at("green"), 128);
-    EXPECT_TRUE(Judged(kind, i));
+    EXPECT_TRUE(JudgedRight(kind, i));
     // Not reduced: 1/1 is wrong.
-    EXPECT_FALSE(Judged(kind, i, {{"lblKanTuXieFenShu_Num01", "1"}, {"lblKanTuXieFenShu_Num02", "1"}}));
+    EXPECT_FALSE(JudgedRight(kind, i, {{"lblKanTuXieFenShu_Num01", "1"}, {"lblKanTuXieFenShu_Num02", "1"}}));
   }
   std::set<int> shapes;
-  OverSeeds("g5.read_fraction", 300, [&](const Instance& i) {
+  OverSeeds(Kind("g5.read_fraction"), 300, [&](const Instance& i) {
     EXPECT_GE(i.num.at("d"), 2);
     EXPECT_LE(i.num.at("d"), 20);
     EXPECT_GE(i.num.at("n"), 1);
@@ -61,8 +45,8 @@ TEST(Grade5Page25, UnitConversionsAreTrue) {
   EXPECT_EQ(i.text.at("lblFenShuChuFa03_Unit01"), "c㎡");
   EXPECT_EQ(i.text.at("lblFenShuChuFa03_Unit02"), "㎡");
   EXPECT_EQ(i.expect.at("lblFenShuChuFa03_Num03"), "10000");
-  EXPECT_TRUE(Judged(kind, i));
-  EXPECT_FALSE(Judged(kind, i, {{"lblFenShuChuFa03_Num02", "30"}, {"lblFenShuChuFa03_Num03", "100000"}}));
+  EXPECT_TRUE(JudgedRight(kind, i));
+  EXPECT_FALSE(JudgedRight(kind, i, {{"lblFenShuChuFa03_Num02", "30"}, {"lblFenShuChuFa03_Num03", "100000"}}));
   // Every pair is a true conversion; cm goes only to dm (10) or m (100).
   const std::map<std::pair<std::string, std::string>, int> factors = {
       {{"mm", "cm"}, 10},      {{"mm", "dm"}, 100},  {{"mm", "m"}, 1000},  {{"cm", "dm"}, 10},
@@ -71,11 +55,11 @@ TEST(Grade5Page25, UnitConversionsAreTrue) {
       {{"mL", "L"}, 1000}};
   for (int k = 0; k <= 8; ++k)
     for (const UnitPair& p : UnitPairs(k)) EXPECT_EQ(factors.at({p.from, p.to}), p.f) << p.from << " " << p.to;
-  OverSeeds("g5.unit_fraction", 400, [](const Instance& i) {
+  OverSeeds(Kind("g5.unit_fraction"), 400, [](const Instance& i) {
     EXPECT_EQ(std::gcd(i.num.at("b"), i.num.at("f")), 1);
     EXPECT_LT(i.num.at("b"), i.num.at("f"));
   });
-  OverSeeds("g5.division_as_fraction", 200, [](const Instance& i) {
+  OverSeeds(Kind("g5.division_as_fraction"), 200, [](const Instance& i) {
     EXPECT_LT(i.num.at("a"), i.num.at("b"));
     EXPECT_EQ(std::gcd(i.num.at("a"), i.num.at("b")), 1);
   });
@@ -83,20 +67,20 @@ TEST(Grade5Page25, UnitConversionsAreTrue) {
 
 TEST(Grade5Page26, ProperImproperAndMixed) {
   const ExerciseKind& judge = Kind("g5.proper_or_improper");
-  OverSeeds("g5.proper_or_improper", 400, [&](const Instance& i) {
+  OverSeeds(Kind("g5.proper_or_improper"), 400, [&](const Instance& i) {
     EXPECT_NE(i.num.at("num"), i.num.at("den"));
     bool proper = i.num.at("num") < i.num.at("den");
     EXPECT_EQ(i.expect.at("rbZhenFenShu"), proper ? "1" : "");
     // Both unchecked, or the other one checked: wrong.
-    EXPECT_FALSE(Judged(judge, i, {{"rbZhenFenShu", ""}, {"rbJiaFenShu", ""}}));
-    EXPECT_FALSE(Judged(judge, i, {{"rbZhenFenShu", proper ? "" : "1"}, {"rbJiaFenShu", proper ? "1" : ""}}));
+    EXPECT_FALSE(JudgedRight(judge, i, {{"rbZhenFenShu", ""}, {"rbJiaFenShu", ""}}));
+    EXPECT_FALSE(JudgedRight(judge, i, {{"rbZhenFenShu", proper ? "" : "1"}, {"rbJiaFenShu", proper ? "1" : ""}}));
   });
-  OverSeeds("g5.improper_to_mixed", 400, [](const Instance& i) {
+  OverSeeds(Kind("g5.improper_to_mixed"), 400, [](const Instance& i) {
     EXPECT_LE(i.num.at("w"), 9);
     EXPECT_EQ(std::gcd(i.num.at("r"), i.num.at("d")), 1);
     EXPECT_LT(i.num.at("r"), i.num.at("d"));
   });
-  OverSeeds("g5.mixed_to_improper", 400, [](const Instance& i) {
+  OverSeeds(Kind("g5.mixed_to_improper"), 400, [](const Instance& i) {
     EXPECT_LT(i.num.at("r"), i.num.at("d"));
     EXPECT_EQ(i.expect.at("lblDaiHuaJiaFenShu_Num04"), std::to_string(i.num.at("w") * i.num.at("d") + i.num.at("r")));
   });
@@ -122,14 +106,14 @@ TEST(Grade5Page27, TheBlankCellOfTheTarget) {
     EXPECT_EQ(i.variant, c.blankDenominator ? 1 : 0);
     EXPECT_EQ(i.expect.size(), 1u);
     EXPECT_EQ(i.expect.at(c.slot), c.want);
-    EXPECT_TRUE(Judged(kind, i));
+    EXPECT_TRUE(JudgedRight(kind, i));
     // The fully reduced target is wrong when c was not the greatest divisor.
     if (c.divide && c.c == 3) {
-      EXPECT_FALSE(Judged(kind, i, {{c.slot, "2"}}));
+      EXPECT_FALSE(JudgedRight(kind, i, {{c.slot, "2"}}));
     }
   }
   std::set<long long> divisors;
-  OverSeeds("g5.equivalent_fraction", 400, [&](const Instance& i) {
+  OverSeeds(Kind("g5.equivalent_fraction"), 400, [&](const Instance& i) {
     long long n = i.num.at("n"), d = i.num.at("d"), c = i.num.at("c");
     EXPECT_NE(std::gcd(n, d), 1);
     EXPECT_GT(c, 1);

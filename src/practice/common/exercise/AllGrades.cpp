@@ -11,6 +11,7 @@
 #endif
 #ifdef LUMADI_HAS_UPPER_MODEL
 #include "Grade5Kinds.h"
+#include "Grade6Kinds.h"
 #endif
 
 namespace lumadi::practice {
@@ -29,6 +30,7 @@ Registry MakeAll() {
 #endif
 #ifdef LUMADI_HAS_UPPER_MODEL
   AddGrade5(r);
+  AddGrade6(r);
 #endif
   return r;
 }

@@ -94,6 +94,7 @@ struct Token {
     Text,      // a label: `name` (may be empty for decoration), design `text`
     Slot,      // answerSlots[slot]
     Fraction,  // sub = {numerator, denominator}
+    Group,     // sub side by side, as one numerator or denominator
     Figure,    // a painted picture: `text` is the painter's id
     // An input aid beside the question, never judged: `text` is its kind,
     // "pocket" (the pocket calculator field, its caption the instance's

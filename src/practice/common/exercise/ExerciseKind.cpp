@@ -71,6 +71,9 @@ void Read(const Form& form, const Instance& inst, const Token& t, std::vector<st
         Read(form, inst, t.sub[1], out);
       }
       break;
+    case Token::Kind::Group:
+      for (const Token& s : t.sub) Read(form, inst, s, out);
+      break;
     case Token::Kind::Figure:
     case Token::Kind::Tool:
     case Token::Kind::Break: break;

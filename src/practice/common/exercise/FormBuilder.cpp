@@ -87,6 +87,17 @@ FormBuilder& FormBuilder::fraction(std::string bar) {
   return *this;
 }
 
+FormBuilder& FormBuilder::group(int n) {
+  auto& tokens = form_.tokens;
+  if (n < 1 || tokens.size() < static_cast<size_t>(n)) return *this;
+  Token g;
+  g.kind = Token::Kind::Group;
+  g.sub.assign(tokens.end() - n, tokens.end());
+  tokens.erase(tokens.end() - n, tokens.end());
+  tokens.push_back(std::move(g));
+  return *this;
+}
+
 FormBuilder& FormBuilder::cellText(int row, int col, std::string name, std::string design, int colSpan) {
   form_.cells.push_back({row, col, 1, colSpan, TextToken(std::move(name), std::move(design)), CellRole::Plain});
   return *this;

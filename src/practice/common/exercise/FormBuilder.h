@@ -20,6 +20,9 @@ class FormBuilder {
   // The last two tokens become a fraction: numerator over a bar named `bar`
   // over denominator.
   FormBuilder& fraction(std::string bar);
+  // The last `n` tokens become one group, side by side (a numerator such as
+  // "? × ?").
+  FormBuilder& group(int n);
 
   FormBuilder& cellText(int row, int col, std::string name, std::string design = "", int colSpan = 1);
   FormBuilder& cellSlot(int row, int col, SlotDef s, int colSpan = 1);

@@ -294,6 +294,14 @@ QWidget* TFormView::buildToken(const Token& t, bool right, QWidget* parent) {
       }
       return w;
     }
+    case Token::Kind::Group: {
+      auto* w = new QWidget(parent);
+      auto* h = new QHBoxLayout(w);
+      h->setContentsMargins(0, 0, 0, 0);
+      h->setSpacing(6);
+      for (const Token& s : t.sub) h->addWidget(buildToken(s, right, w), 0, Qt::AlignVCenter);
+      return w;
+    }
     case Token::Kind::Tool: {
       if (t.text == "pocket") {
         auto* pocket = new TfrmJianDanJiSuan(parent);

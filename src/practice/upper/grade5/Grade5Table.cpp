@@ -1,7 +1,5 @@
 // The grade-5 frame's pages and modules: one topic per page, the module of
 // tag t on page t - 1. Pages whose exercises are still to come show a card.
-#include <array>
-
 #include "Grade5Kinds.h"
 #include "UpperRules.h"
 
@@ -9,16 +7,8 @@ namespace lumadi::practice {
 
 namespace {
 
-struct TopicRow {
-  const char* page;
-  const char* caption;
-  std::vector<std::string> kinds;  // generated in this order by a fresh open
-  std::vector<std::string> tabs = {};
-  std::vector<int> tabOf = {};
-};
-
-const std::array<TopicRow, 33>& Topics() {
-  static const std::array<TopicRow, 33> rows = {{
+const std::vector<upper::TopicRow>& Topics() {
+  static const std::vector<upper::TopicRow> rows = {
       {"Page01_XiaoShuChengZhengShu", "小数乘整数", {"g5.decimal_times_whole"}},
       {"Page02_XiaoShuChengXiaoShu", "小数乘小数", {"g5.tenths_times_tenths", "g5.decimal_times_decimal"},
        {"类型01", "类型02"}},
@@ -56,7 +46,7 @@ const std::array<TopicRow, 33>& Topics() {
       {"Page31_TFenMuFShXiangJiaJian", "同分母分数加、减", {}},
       {"Page32_YFenMuFShuXiangJiaJian", "异分母分数加、减", {}},
       {"Page33_FenShuJiaJianHunHe", "分数加减混合运算", {}},
-  }};
+  };
   return rows;
 }
 
@@ -65,19 +55,8 @@ const std::array<TopicRow, 33>& Topics() {
 void AddGrade5(Registry& registry) {
   for (auto* family : {&grade5::MultiplyKinds, &grade5::FractionKinds})
     for (auto& kind : family()) registry.add(std::move(kind));
-  GradeDef g;
-  g.grade = 5;
-  g.menus = {upper::CompareMenu()};
-  // One SymbolTarget for every popup of the frame.
-  g.symbolTargetPerFrame = true;
-  int tag = 1;
-  for (const TopicRow& t : Topics()) {
-    // Every page's background gradient has a non-zero Tag: plain white.
-    g.pages.push_back({t.page, t.kinds, true, t.tabs, t.tabOf});
-    g.modules.push_back({5, tag, tag - 1, t.caption, t.kinds, false});
-    ++tag;
-  }
-  registry.addGrade(std::move(g));
+  // The comparison menu; one SymbolTarget for the frame.
+  registry.addGrade(upper::TopicGrade(5, Topics(), {upper::CompareMenu()}));
 }
 
 }  // namespace lumadi::practice

@@ -79,6 +79,25 @@ FormBuilder Start(Form::Kind kind, const std::string& panel, const std::string& 
 
 MenuDef CompareMenu() { return {"pmBiJiaoDaXiao", {{">", 0, ">"}, {"=", 1, "="}, {"<", 2, "<"}}}; }
 
+GradeDef TopicGrade(int grade, const std::vector<TopicRow>& topics, std::vector<MenuDef> menus) {
+  GradeDef g;
+  g.grade = grade;
+  g.menus = std::move(menus);
+  g.symbolTargetPerFrame = true;
+  int tag = 1;
+  for (const TopicRow& t : topics) {
+    // Every page's background gradient has a non-zero Tag: plain white.
+    g.pages.push_back({t.page, t.kinds, true, t.tabs, t.tabOf});
+    g.modules.push_back({grade, tag, tag - 1, t.caption, t.kinds, false});
+    ++tag;
+  }
+  return g;
+}
+
+MenuDef OperatorMenu() {
+  return {"pmJiSuanFuHao", {{" +", 0, " +"}, {" -", 1, " -"}, {" ×", 2, " ×"}, {" ÷", 3, " ÷"}}};
+}
+
 const std::vector<Unit>& Units() {
   static const std::vector<Unit> units = {
       {"mm", "mm", "毫米"},       {"cm", "cm", "厘米"},       {"dm", "dm", "分米"},

@@ -54,6 +54,23 @@ FormBuilder Start(Form::Kind kind, const std::string& panel, const std::string& 
 // The comparison menu of the grade 5 and grade 6 frames: ">", "=", "<"
 // (Tags 0, 1, 2).
 MenuDef CompareMenu();
+// The operator menu of the grade 6 frame: " +", " -", " ×", " ÷" (Tags 0 to
+// 3), compared without the leading blank.
+MenuDef OperatorMenu();
+
+// A topic of an upper-grade frame: its page, the catalog's caption and the
+// exercises a fresh open generates, in order (none: the page shows the
+// coming-soon card); a tabbed page names its tabs and each exercise's tab.
+struct TopicRow {
+  const char* page;
+  const char* caption;
+  std::vector<std::string> kinds;
+  std::vector<std::string> tabs = {};
+  std::vector<int> tabOf = {};
+};
+// The grade's frame: one page per topic with a plain white background, the
+// module of tag t on page t - 1, and one SymbolTarget shared by the menus.
+GradeDef TopicGrade(int grade, const std::vector<TopicRow>& topics, std::vector<MenuDef> menus);
 
 // A unit as the upper grades write it: the symbol (also the caption of the
 // standard-style menus) and the Chinese name (the caption of the name-style
