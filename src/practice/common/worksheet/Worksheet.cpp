@@ -231,6 +231,23 @@ class ExerciseLayout {
         p.h = th + 2.0 + bh;
         return p;
       }
+      case Token::Kind::Group: {  // side by side, centred on one line
+        std::vector<Piece> parts;
+        Piece p;
+        for (const Token& sub : t.sub)
+          if (auto q = piece(sub, boxHeight)) {
+            p.h = std::max(p.h, q->h);
+            parts.push_back(std::move(*q));
+          }
+        if (parts.empty()) return std::nullopt;
+        for (Piece& q : parts) {
+          Shift(q.items, p.w, (p.h - q.h) / 2);
+          p.items.insert(p.items.end(), q.items.begin(), q.items.end());
+          p.w += q.w + kGap;
+        }
+        p.w -= kGap;
+        return p;
+      }
       case Token::Kind::Figure: {
         Size sz = m_.figureSize(t.text);
         if (sz.w <= 0 || sz.h <= 0) return std::nullopt;
