@@ -10,6 +10,7 @@
 #include "PageDriver.h"
 #include "RecordingFeedback.h"
 #include "TempDir.h"
+#include "ToolWindows.h"
 #include "UntIniLanguage.h"
 #include "UntXiaoXue06.h"
 
@@ -133,10 +134,22 @@ class Grade6ViewTest : public QObject {
     driver.press(*ctl, 1);
     QCOMPARE(driver.mark(*ctl), QStringLiteral("正确"));
     QVERIFY(driver.find<QPushButton>("btnFenShuChengZhengShu_JiSuanQi"));
+    // 辅助工具 shows the tool window, once.
+    using lumadi::tools::ToolWindow;
+    PageDriver::click(driver.find<QPushButton>("btnFShChZhSh01_FuZhuTool"));
+    PageDriver::click(driver.find<QPushButton>("btnFShChZhSh02_FuZhuTool"));
+    auto* tool = lumadi::tools::ToolWindowSlot(ToolWindow::FenShuChengZhengShu);
+    QVERIFY(tool && tool->isVisible());
+    QCOMPARE(tool->objectName(), QStringLiteral("frmFenShuChengZhengShuFuZhuTool"));
+    tool->close();
     // Page 2's result cells take three characters.
     frame.ShowModule(2, true);
     QCOMPARE(driver.find<QLabel>("lblFShChFSh_Num09")->property("Tag").toInt(), 3);
     QCOMPARE(driver.find<QLabel>("lblFShChFSh_Num05")->property("Tag").toInt(), 2);
+    PageDriver::click(driver.find<QPushButton>("btnFShChFSh_FuZhuTool"));
+    tool = lumadi::tools::ToolWindowSlot(ToolWindow::FenShuChengFenShu);
+    QVERIFY(tool && tool->isVisible());
+    tool->close();
   }
 
   // Set LUMADI_SCREENSHOTS to a folder to save the pages, answered and

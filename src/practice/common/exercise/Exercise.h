@@ -98,7 +98,8 @@ struct Token {
     Figure,    // a painted picture: `text` is the painter's id
     // An input aid beside the question, never judged: `text` is its kind,
     // "pocket" (the pocket calculator field, its caption the instance's
-    // text of `name`) or "calc" (a button that starts the calculator).
+    // text of `name`), "calc" (a button that starts the calculator) or
+    // "window:<object name>" (辅助工具, a button that shows that tool window).
     Tool,
     Break,     // ends a line
   };

@@ -11,6 +11,7 @@
 #include "FigureView.h"
 #include "ShowCalculator.h"
 #include "SlotWidgets.h"
+#include "ToolWindows.h"
 #include "UntJianDanJiSuanQi.h"
 
 namespace lumadi::practice {
@@ -309,6 +310,19 @@ QWidget* TFormView::buildToken(const Token& t, bool right, QWidget* parent) {
         pocket->button()->setAccessibleName(QStringLiteral("计算器"));
         pocketButtons_[t.name] = pocket->button();
         return pocket;
+      }
+      if (t.text.rfind("window:", 0) == 0) {
+        // 辅助工具: shows the tool window of that object name.
+        std::string window = t.text.substr(7);
+        auto* tool = new QPushButton(QStringLiteral("辅助工具"), parent);
+        tool->setObjectName(Q(t.name));
+        tool->setCursor(Qt::PointingHandCursor);
+        tool->setAccessibleName(tool->text());
+        connect(tool, &QPushButton::clicked, this, [window] {
+          for (const auto& def : lumadi::tools::kToolWindows)
+            if (def.name == window) lumadi::tools::ShowToolWindow(def.window);
+        });
+        return tool;
       }
       auto* calc = new QPushButton(QStringLiteral("计算器"), parent);
       calc->setObjectName(Q(t.name));

@@ -35,6 +35,7 @@ Form WholeForm(bool wholeFirst) {
   b.slot(upper::KeypadSlot(Cell(s, 4), 2)).text("", "×").slot(upper::KeypadSlot(Cell(s, 5), 2)).group(3);
   b.slot(upper::KeypadSlot(Cell(s, 6), 2)).fraction("rz" + s + "FenHao02").text("", "=");
   b.slot(upper::KeypadSlot(Cell(s, 7), 2)).slot(upper::KeypadSlot(Cell(s, 8), 2)).fraction("rz" + s + "FenHao03");
+  b.tool("window:frmFenShuChengZhengShuFuZhuTool", "btn" + s + "_FuZhuTool");
   b.tool("calc", wholeFirst ? "btnFShChZhSh02_JiSuanQi" : "btnFenShuChengZhengShu_JiSuanQi");
   return b.build();
 }
@@ -71,6 +72,7 @@ Form FractionForm() {
   b.slot(upper::KeypadSlot(Cell(s, 7), 2)).text("", "×").slot(upper::KeypadSlot(Cell(s, 8), 2)).group(3);
   b.fraction("rz" + s + "FenHao03").text("", "=");
   b.slot(upper::KeypadSlot(Cell(s, 9), 3)).slot(upper::KeypadSlot(Cell(s, 10), 3)).fraction("rz" + s + "FenHao04");
+  b.tool("window:frmFenShuChengFenShuTool", "btnFShChFSh_FuZhuTool");
   b.tool("calc", "btnFShChFSh_JiSuanQi");
   return b.build();
 }
